@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/colour.h"
+#include "ui/geometry.h"
+#include "ui/picture.h"
+
+namespace ui {
+
+enum class ControlKind { Form, CommandButton, Label, Line, Image, Frame, Menu, OLE };
+
+enum class BorderStyle { FixedSingle };
+
+// One control or menu item. Captions are Windows-1250 bytes; names are the
+// program's own identifiers (UTF-8). Places are pixels relative to the
+// client area of the container (the window or a frame).
+struct ControlDescription {
+  std::string name;
+  std::optional<int> index;  // array index; only one menu item has one
+  ControlKind kind = ControlKind::Label;
+
+  Rect place;      // every kind but Line and Menu
+  Point p1, p2;    // Line: first and second end point
+  std::optional<int> tabIndex;  // labels, frames, buttons and the object container
+
+  std::string caption;    // Windows-1250; menu captions keep their '&'
+  StoredColour backColor;  // Label
+  StoredColour foreColor;  // Label text
+  StoredColour borderColor;  // Line
+
+  PictureId picture = PictureId::None;  // Image
+
+  // OLE: the embedded object.
+  std::string objectClass;
+  std::string sourceDoc;
+  PictureId storedPicture = PictureId::None;
+
+  // Frame: its controls, top-most first. Menu: its items in menu order.
+  std::vector<ControlDescription> children;
+
+  bool isWindowed() const {
+    return kind == ControlKind::CommandButton || kind == ControlKind::Frame ||
+           kind == ControlKind::OLE;
+  }
+  bool takesFocus() const { return kind == ControlKind::CommandButton || kind == ControlKind::OLE; }
+};
+
+struct FormDescription {
+  std::string name;
+  std::string caption;  // Windows-1250
+  StoredColour foreColor;
+  BorderStyle borderStyle = BorderStyle::FixedSingle;
+  PictureId icon = PictureId::WindowIcon;
+  bool maxButton = false;
+  bool minButton = false;
+  bool controlBox = true;
+  Rect client;  // stored place of the client area on the screen, and its size
+  std::vector<ControlDescription> controls;  // top-most first
+  std::vector<ControlDescription> menus;     // menu-bar order
+};
+
+// Windows-1250 from UTF-8 source text. Throws std::invalid_argument for a
+// character the code page lacks, so a mistyped caption fails loudly.
+std::string cp1250(std::string_view utf8);
+// UTF-8 for the window system (title bars, messages).
+std::string utf8FromCp1250(std::string_view cp1250Text);
+
+// Builders for descriptions written in source. Text arguments are UTF-8 and
+// are converted once, here.
+namespace build {
+
+struct LabelColours {
+  StoredColour fore;
+  StoredColour back;
+};
+
+ControlDescription button(std::string name, Rect place, int tabIndex, std::string_view caption);
+ControlDescription label(std::string name, Rect place, int tabIndex, std::string_view caption,
+                         LabelColours colours = {});
+ControlDescription line(std::string name, Point p1, Point p2, StoredColour colour = {});
+ControlDescription image(std::string name, Rect place, PictureId picture);
+ControlDescription frame(std::string name, Rect place, int tabIndex, std::string_view caption,
+                         std::vector<ControlDescription> children);
+ControlDescription menu(std::string name, std::string_view caption,
+                        std::vector<ControlDescription> items = {},
+                        std::optional<int> index = std::nullopt);
+ControlDescription ole(std::string name, Rect place, int tabIndex, std::string objectClass,
+                       std::string sourceDoc, PictureId storedPicture);
+
+FormDescription form(std::string name, std::string_view caption, Rect client,
+                     std::vector<ControlDescription> controls, StoredColour foreColor = {});
+
+}  // namespace build
+
+}  // namespace ui
