@@ -18,12 +18,13 @@ class Runtime;
 // times.
 class Form {
  public:
-  explicit Form(Runtime& runtime) : runtime_(runtime) {}
+  Form(Runtime& runtime, const ui::FormDescription& description)
+      : runtime_(runtime), description_(description) {}
   virtual ~Form() = default;
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  virtual const ui::FormDescription& description() const = 0;
+  const ui::FormDescription& description() const { return description_; }
 
   // Builds the window if it is not built and shows it. With Modal = 1 it
   // returns only once the window has been unloaded; meanwhile no window
@@ -46,6 +47,7 @@ class Form {
 
  private:
   Runtime& runtime_;
+  const ui::FormDescription& description_;
   std::map<std::string, std::function<void()>, std::less<>> clicks_;
 };
 
