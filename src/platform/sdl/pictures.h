@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "ui/picture.h"
+
+namespace platform::sdl {
+
+// Decodes a .bmp or .ico file (for an icon, its first image: put 32 x 32
+// first). Throws platform::Error for data that is not a picture.
+ui::Bitmap decodePicture(std::span<const unsigned char> file);
+// The image of an icon file whose width is `size`; throws platform::Error
+// when the file has none.
+ui::Bitmap decodeIcon(std::span<const unsigned char> file, int size);
+
+// Every picture embedded in the program, decoded once at construction.
+class EmbeddedPictures final : public ui::PictureSource {
+ public:
+  EmbeddedPictures();
+  const ui::Bitmap* picture(ui::PictureId id) const override;
+  const ui::Bitmap* smallIcon(ui::PictureId id) const override;
+
+ private:
+  std::map<ui::PictureId, ui::Bitmap> pictures_;
+  std::map<ui::PictureId, ui::Bitmap> smallIcons_;
+};
+
+}  // namespace platform::sdl
