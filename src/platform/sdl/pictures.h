@@ -3,6 +3,9 @@
 #include <map>
 #include <span>
 
+#include <string>
+
+#include "ui/canvas.h"
 #include "ui/picture.h"
 
 namespace platform::sdl {
@@ -13,6 +16,9 @@ ui::Bitmap decodePicture(std::span<const unsigned char> file);
 // The image of an icon file whose width is `size`; throws platform::Error
 // when the file has none.
 ui::Bitmap decodeIcon(std::span<const unsigned char> file, int size);
+
+// Writes a canvas as a PNG file; throws platform::Error on failure.
+void writePng(const ui::Canvas& canvas, const std::string& path);
 
 // Every picture embedded in the program, decoded once at construction.
 class EmbeddedPictures final : public ui::PictureSource {
