@@ -25,6 +25,12 @@ class RuntimeError : public std::runtime_error {
   int number_;
 };
 
+// Window name of the run time's own message box for a run-time error.
+inline constexpr std::string_view kErrorBoxName = "RuntimeErrorBox";
+
+// Exit status of a run that ended in a run-time error.
+inline constexpr int kRuntimeErrorStatus = 1;
+
 // Builds windows from their descriptions, keeps the stack of modal windows,
 // and turns window-system events into focus changes, menu navigation and
 // Click calls.
@@ -49,7 +55,7 @@ class Runtime {
   // Built windows from the bottom (the start-up window) to the top.
   std::vector<const Form*> builtWindows() const;
   const ui::WindowState* state(const Form& form) const;  // nullptr: not built
-  platform::WindowId windowId(const Form& form) const;    // 0: not built
+  platform::WindowId windowId(const Form& form) const;   // 0: not built
 
   // Used by Form.
   void show(Form& form, std::int16_t modal);

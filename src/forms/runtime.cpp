@@ -1,0 +1,672 @@
+#include "forms/runtime.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+namespace forms {
+
+namespace {
+
+using platform::Event;
+using platform::Key;
+using ui::ControlDescription;
+using ui::FormDescription;
+using ui::MenuState;
+
+// Numbers of the run-time errors.
+enum ErrorNumber : int {
+  kNoSuchWindow = 1,
+  kInstanceFailed = 2,
+  kCannotShow = 3,
+  kCannotUnload = 4,
+  kInvalidArgument = 5,
+  kWindowSystem = 6,
+};
+
+// Thrown by End and by the end of the desktop session; caught only at the
+// top of Runtime::run, so nothing of the program runs after it. Not a
+// std::exception, so no catch-all on the way can swallow it.
+struct EndSignal {};
+
+std::string quoted(std::string_view name) {
+  return "„" + std::string(name) + "“";
+}
+
+// Windows-1250 for a message that may hold text from outside the program
+// (the window system's own error texts): what the code page lacks becomes '?'.
+std::string cp1250Lossy(std::string_view utf8) {
+  try {
+    return ui::cp1250(utf8);
+  } catch (const std::invalid_argument&) {
+  }
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+    n = std::min(n, utf8.size() - i);
+    try {
+      out += ui::cp1250(utf8.substr(i, n));
+    } catch (const std::invalid_argument&) {
+      out += '?';
+    }
+    i += n;
+  }
+  return out;
+}
+
+char lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// Index of the item whose accelerator is `letter`, or -1.
+int itemWithAccelerator(const std::vector<ControlDescription>& items, char letter) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const char a = ui::acceleratorOf(items[i].caption);
+    if (a != 0 && lower(a) == lower(letter)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The items shown at `level` of the menus: 0 is the bar, k the k-th open
+// pull-down. nullptr when the selection does not lead there.
+const std::vector<ControlDescription>* itemsAt(const FormDescription& form, const MenuState& m,
+                                               int level) {
+  const std::vector<ControlDescription>* items = &form.menus;
+  for (int k = 0; k < level; ++k) {
+    if (k >= static_cast<int>(m.selection.size())) return nullptr;
+    const int i = m.selection[k];
+    if (i < 0 || i >= static_cast<int>(items->size())) return nullptr;
+    items = &(*items)[i].children;
+  }
+  return items;
+}
+
+// Highlights item `index` at `level` and closes what lay deeper; an item
+// with a submenu opens it, with its first item highlighted when asked.
+void highlight(const FormDescription& form, MenuState& m, int level, int index,
+               bool firstOfSubmenu) {
+  m.selection.resize(level + 1);
+  m.selection[level] = index;
+  m.open = level;
+  const auto* items = itemsAt(form, m, level);
+  if (items && !(*items)[index].children.empty()) {
+    m.selection.push_back(firstOfSubmenu ? 0 : -1);
+    m.open = level + 1;
+  }
+}
+
+class ErrorBox final : public Form {
+ public:
+  ErrorBox(Runtime& runtime, const FormDescription& description) : Form(runtime, description) {
+    onClick("Command1", [this] { Unload(*this); });
+  }
+};
+
+}  // namespace
+
+struct Runtime::Impl {
+  // A built window: what input has changed on it and its painted contents.
+  struct Built {
+    Form* form = nullptr;
+    platform::WindowId id = 0;
+    ui::WindowState state;
+    ui::Canvas canvas;
+    std::string captured;   // push button held down by the mouse
+    bool altAlone = false;  // Alt is down and no other key came since
+  };
+
+  Impl(Runtime& self, platform::Backend& backend, const ui::PaintContext& paint,
+       const KindTable& kinds)
+      : self(self), backend(backend), paint(paint), kinds(kinds) {}
+
+  Runtime& self;
+  platform::Backend& backend;
+  ui::PaintContext paint;
+  KindTable kinds;
+  std::map<std::string, std::unique_ptr<Form>, std::less<>> instances;
+  std::vector<std::unique_ptr<Built>> stack;  // the built windows, bottom first
+  std::unique_ptr<FormDescription> boxDescription;
+  std::unique_ptr<Form> box;
+
+  // --- the stack of windows ---
+
+  Built* find(const Form& form) const {
+    auto it = std::ranges::find_if(stack, [&](const auto& b) { return b->form == &form; });
+    return it == stack.end() ? nullptr : it->get();
+  }
+  Built* find(platform::WindowId id) const {
+    auto it = std::ranges::find_if(stack, [&](const auto& b) { return b->id == id; });
+    return it == stack.end() ? nullptr : it->get();
+  }
+
+  Form& instance(std::string_view name) {
+    if (auto it = instances.find(name); it != instances.end()) return *it->second;
+    const WindowKind* kind = kinds.find(name);
+    if (kind == nullptr || kind->make == nullptr) {
+      throw RuntimeError(kNoSuchWindow, "Okno " + quoted(name) + " v programu není.");
+    }
+    std::unique_ptr<Form> made;
+    try {
+      made = kind->make(self);
+    } catch (const RuntimeError&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw RuntimeError(kInstanceFailed,
+                         "Okno " + quoted(name) + " nelze vytvořit: " + e.what() + ".");
+    }
+    return *instances.emplace(std::string(name), std::move(made)).first->second;
+  }
+
+  ui::Point placement(const Form& form, ui::Size size) const {
+    const ui::Rect screen = backend.screen();
+    ui::Point p{screen.left + (screen.width - size.width) / 2,
+                screen.top + (screen.height - size.height) / 2};
+    if (!stack.empty() && &form != box.get()) {
+      // Pages keep their designed offset from the main window's client area.
+      const Built& main = *stack.front();
+      const FormDescription& md = main.form->description();
+      const FormDescription& d = form.description();
+      const ui::Point at = backend.position(main.id);
+      p = {at.x + d.client.left - md.client.left,
+           at.y + ui::menuBarHeight(md) + d.client.top - md.client.top - ui::menuBarHeight(d)};
+    }
+    p.x = std::max(screen.left, std::min(p.x, screen.right() - size.width));
+    p.y = std::max(screen.top, std::min(p.y, screen.bottom() - size.height));
+    return p;
+  }
+
+  void build(Form& form) {
+    const FormDescription& d = form.description();
+    auto b = std::make_unique<Built>();
+    b->form = &form;
+    b->state.focus = ui::firstFocus(d);
+    const ui::Size size = ui::windowCanvasSize(d);
+    b->canvas = ui::Canvas(size.width, size.height);
+    ui::paint(d, b->state, paint, b->canvas);
+
+    platform::WindowSpec spec;
+    spec.title = ui::utf8FromCp1250(d.caption);
+    spec.width = size.width;
+    spec.height = size.height;
+    spec.position = placement(form, size);
+    spec.modalFor = stack.empty() ? 0 : stack.back()->id;
+    spec.icon = paint.pictures.picture(d.icon);
+    spec.smallIcon = paint.pictures.smallIcon(d.icon);
+    try {
+      b->id = backend.createWindow(spec);
+    } catch (const platform::Error& e) {
+      throw RuntimeError(kCannotShow,
+                         "Okno " + quoted(d.name) + " nelze vytvořit: " + e.what() + ".");
+    }
+    try {
+      backend.present(b->id, b->canvas);
+    } catch (const platform::Error& e) {
+      try {
+        backend.destroyWindow(b->id);
+      } catch (const platform::Error&) {
+      }
+      throw RuntimeError(kCannotShow,
+                         "Okno " + quoted(d.name) + " nelze zobrazit: " + e.what() + ".");
+    }
+    Built* beneath = stack.empty() ? nullptr : stack.back().get();
+    stack.push_back(std::move(b));
+    if (beneath != nullptr) {
+      // It keeps its state for when it gets the keyboard back.
+      ui::WindowState s = beneath->state;
+      s.active = false;
+      update(*beneath, s);
+    }
+    backend.activate(stack.back()->id);
+  }
+
+  void show(Form& form, std::int16_t modal) {
+    if (modal != 0 && modal != 1) {
+      throw RuntimeError(kInvalidArgument,
+                         "Neplatný argument: Modal = " + std::to_string(modal) + ".");
+    }
+    if (find(form) == nullptr) build(form);
+    if (modal == 1) {
+      while (find(form) != nullptr) dispatch(backend.waitEvent());
+    }
+  }
+
+  void unload(Form& form) {
+    auto it = std::ranges::find_if(stack, [&](const auto& b) { return b->form == &form; });
+    if (it == stack.end()) return;
+    try {
+      backend.destroyWindow((*it)->id);
+    } catch (const platform::Error& e) {
+      throw RuntimeError(kCannotUnload, "Okno " + quoted(form.description().name) +
+                                            " nelze zavřít: " + e.what() + ".");
+    }
+    const bool wasTop = it + 1 == stack.end();
+    stack.erase(it);
+    if (wasTop && !stack.empty()) {
+      Built& top = *stack.back();
+      ui::WindowState s = top.state;
+      s.active = true;
+      update(top, s);
+      backend.activate(top.id);
+    }
+  }
+
+  void destroyAll() noexcept {
+    while (!stack.empty()) {
+      try {
+        backend.destroyWindow(stack.back()->id);
+      } catch (const platform::Error&) {
+      }
+      stack.pop_back();
+    }
+  }
+
+  // --- painting ---
+
+  void repaint(Built& w) {
+    ui::paint(w.form->description(), w.state, paint, w.canvas);
+    backend.present(w.id, w.canvas);
+  }
+  void update(Built& w, const ui::WindowState& next) {
+    if (next == w.state) return;
+    w.state = next;
+    repaint(w);
+  }
+
+  // --- input ---
+
+  // Runs the Click handler of a control. The handler may show a modal window
+  // or unload this one, so nothing of the window is touched afterwards.
+  void click(Built& w, const std::string& control) {
+    if (const auto* handler = w.form->clickHandler(control)) {
+      const std::function<void()> run = *handler;
+      run();
+    }
+  }
+
+  void dispatch(const Event& e) {
+    if (e.type == Event::Type::Quit) throw EndSignal{};
+    Built* w = find(e.window);
+    if (w == nullptr) return;  // a window destroyed meanwhile
+    if (e.type == Event::Type::Exposed) {
+      backend.present(w->id, w->canvas);
+      return;
+    }
+    Built& top = *stack.back();
+    if (w != &top) {
+      // A modal window is open above it: only bring that one forward.
+      if (e.type == Event::Type::MouseDown || e.type == Event::Type::FocusGained) {
+        backend.activate(top.id);
+      }
+      return;
+    }
+    switch (e.type) {
+      case Event::Type::Close:
+        if (w->form->description().controlBox) unload(*w->form);
+        return;
+      case Event::Type::MouseDown:
+      case Event::Type::MouseUp:
+      case Event::Type::MouseMove:
+        mouse(*w, e);
+        return;
+      case Event::Type::KeyDown:
+        keyDown(*w, e);
+        return;
+      case Event::Type::KeyUp:
+        keyUp(*w, e);
+        return;
+      default:
+        return;
+    }
+  }
+
+  // Closes every menu, shows that, then runs the command's handler.
+  void chooseCommand(Built& w, const std::string& name) {
+    ui::WindowState s = w.state;
+    s.menu = {};
+    update(w, s);
+    click(w, name);
+  }
+
+  // Opens item `index` at `level` from the keyboard, or chooses it when it
+  // is a command.
+  void openOrChoose(Built& w, MenuState& m, int level, int index) {
+    const FormDescription& d = w.form->description();
+    const auto* items = itemsAt(d, m, level);
+    if ((*items)[index].children.empty()) {
+      chooseCommand(w, (*items)[index].name);
+      return;
+    }
+    highlight(d, m, level, index, true);
+    ui::WindowState s = w.state;
+    s.menu = m;
+    update(w, s);
+  }
+
+  void mouse(Built& w, const Event& e) {
+    const FormDescription& d = w.form->description();
+    if (e.type == Event::Type::MouseDown) w.altAlone = false;
+    if (!d.menus.empty() && menuMouse(w, e)) return;
+
+    const int bar = ui::menuBarHeight(d);
+    const ControlDescription* over =
+        e.position.y >= bar ? ui::buttonAt(d, {e.position.x, e.position.y - bar}) : nullptr;
+    ui::WindowState s = w.state;
+    switch (e.type) {
+      case Event::Type::MouseDown:
+        if (e.button != 1 || over == nullptr) return;
+        w.captured = over->name;
+        s.pressed = over->name;
+        s.focus = over->name;
+        update(w, s);
+        return;
+      case Event::Type::MouseMove:
+        if (w.captured.empty()) return;
+        s.pressed = over != nullptr && over->name == w.captured ? w.captured : std::string();
+        update(w, s);
+        return;
+      case Event::Type::MouseUp: {
+        if (e.button != 1 || w.captured.empty()) return;
+        const std::string name = std::move(w.captured);
+        w.captured.clear();
+        s.pressed.clear();
+        update(w, s);
+        if (over != nullptr && over->name == name) click(w, name);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  // Mouse input while the window has menus; true when the menus took it.
+  bool menuMouse(Built& w, const Event& e) {
+    const FormDescription& d = w.form->description();
+    MenuState m = w.state.menu;
+    if (!m.active() && !w.captured.empty()) return false;  // a button is held down
+    const ui::MenuLayout layout = ui::layoutMenus(d, m, paint.font);
+
+    int barIndex = -1;
+    for (std::size_t i = 0; i < layout.bar.size(); ++i) {
+      if (layout.bar[i].rect.contains(e.position)) barIndex = static_cast<int>(i);
+    }
+    int level = 0, index = -1;  // the item under the mouse in an open pull-down
+    for (std::size_t p = layout.panels.size(); p-- > 0 && index < 0;) {
+      if (!layout.panels[p].rect.contains(e.position)) continue;
+      level = static_cast<int>(p) + 1;
+      const auto& items = layout.panels[p].items;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].rect.contains(e.position)) index = static_cast<int>(i);
+      }
+      if (index < 0) index = -2;  // on the pull-down but between items
+    }
+
+    ui::WindowState s = w.state;
+    switch (e.type) {
+      case Event::Type::MouseDown:
+        if (e.button != 1) return m.active();
+        if (barIndex >= 0) {
+          if (m.open >= 1 && m.selection[0] == barIndex) {
+            m = {};
+          } else {
+            m = {};
+            highlight(d, m, 0, barIndex, false);
+          }
+        } else if (index >= 0) {
+          highlight(d, m, level, index, false);
+        } else if (index == -2) {
+          return true;
+        } else if (m.active()) {
+          m = {};  // a click outside closes the menus and does nothing else
+        } else {
+          return false;
+        }
+        break;
+      case Event::Type::MouseMove:
+        if (!m.active()) return false;
+        if (m.open >= 1 && barIndex >= 0 && barIndex != m.selection[0]) {
+          m = {};
+          highlight(d, m, 0, barIndex, false);
+        } else if (index >= 0) {
+          highlight(d, m, level, index, false);
+        }
+        break;
+      case Event::Type::MouseUp:
+        if (!m.active()) return false;
+        if (e.button == 1 && index >= 0) {
+          const auto* items = itemsAt(d, m, level);
+          if (items != nullptr && (*items)[index].children.empty()) {
+            chooseCommand(w, (*items)[index].name);
+            return true;
+          }
+        }
+        return true;
+      default:
+        return false;
+    }
+    s.menu = m;
+    update(w, s);
+    return true;
+  }
+
+  void keyDown(Built& w, const Event& e) {
+    const FormDescription& d = w.form->description();
+    if (e.key == Key::Alt) {
+      w.altAlone = !d.menus.empty();
+      return;
+    }
+    w.altAlone = false;
+    if (!d.menus.empty() && menuKey(w, e)) return;
+
+    ui::WindowState s = w.state;
+    switch (e.key) {
+      case Key::Tab:
+        s.focus = ui::nextFocus(d, s.focus, e.modifiers.shift);
+        update(w, s);
+        return;
+      case Key::Enter:
+      case Key::Space: {
+        if (s.focus.empty()) return;
+        const auto located = ui::findControl(d, s.focus);
+        if (located && located->control->kind == ui::ControlKind::CommandButton) {
+          click(w, s.focus);
+        }
+        return;
+      }
+      default:
+        return;  // Escape and every other key do nothing
+    }
+  }
+
+  void keyUp(Built& w, const Event& e) {
+    if (e.key != Key::Alt || !w.altAlone) return;
+    w.altAlone = false;
+    ui::WindowState s = w.state;
+    if (s.menu.active()) {
+      s.menu = {};
+    } else {
+      s.menu = {{0}, 0};
+    }
+    update(w, s);
+  }
+
+  // Keys while the window has menus; true when the menus took the key.
+  bool menuKey(Built& w, const Event& e) {
+    const FormDescription& d = w.form->description();
+    MenuState m = w.state.menu;
+    if (e.key == Key::F10) {
+      m = m.active() ? MenuState{} : MenuState{{0}, 0};
+    } else if (!m.active()) {
+      if (e.key != Key::Character || !e.modifiers.alt) return false;
+      const int i = itemWithAccelerator(d.menus, e.character);
+      if (i >= 0) openOrChoose(w, m, 0, i);
+      return true;
+    } else {
+      const int level = m.open;
+      const auto* items = itemsAt(d, m, level);
+      if (items == nullptr || items->empty()) {
+        m = {};
+      } else {
+        const int n = static_cast<int>(items->size());
+        int& sel = m.selection[level];
+        switch (e.key) {
+          case Key::Left:
+          case Key::Right:
+            if (level == 0) {
+              sel = (sel + (e.key == Key::Right ? 1 : n - 1)) % n;
+            } else if (e.key == Key::Left) {
+              m.selection.pop_back();
+              --m.open;
+            } else if (sel >= 0 && !(*items)[sel].children.empty()) {
+              highlight(d, m, level, sel, true);
+            }
+            break;
+          case Key::Up:
+          case Key::Down:
+            if (level == 0) {
+              openOrChoose(w, m, 0, sel);
+              return true;
+            }
+            if (sel < 0) {
+              sel = e.key == Key::Down ? 0 : n - 1;
+            } else {
+              sel = (sel + (e.key == Key::Down ? 1 : n - 1)) % n;
+            }
+            break;
+          case Key::Enter:
+            if (sel >= 0) {
+              openOrChoose(w, m, level, sel);
+              return true;
+            }
+            break;
+          case Key::Escape:
+            if (level == 0) {
+              m = {};
+            } else {
+              m.selection.pop_back();
+              --m.open;
+            }
+            break;
+          case Key::Character:
+            if (const int i = itemWithAccelerator(*items, e.character); i >= 0) {
+              openOrChoose(w, m, level, i);
+              return true;
+            }
+            break;
+          default:
+            break;  // Tab, Space and the rest do not reach the buttons
+        }
+      }
+    }
+    ui::WindowState s = w.state;
+    s.menu = m;
+    update(w, s);
+    return true;
+  }
+
+  // --- the run-time error ---
+
+  std::unique_ptr<FormDescription> errorBoxDescription(const std::string& message) const {
+    constexpr int kMargin = 12;
+    constexpr int kButtonWidth = 73;
+    constexpr int kButtonHeight = 25;
+    const std::string text = cp1250Lossy(message);
+    const int textWidth = std::clamp(paint.font.width(text), 160, 360);
+    const int lines =
+        std::max<int>(1, static_cast<int>(ui::layoutLabel(text, textWidth, paint.font).size()));
+    const int textHeight = lines * paint.font.height();
+
+    ui::ControlDescription label =
+        ui::build::label("Label1", {kMargin, kMargin, textWidth, textHeight}, 1, "");
+    label.caption = text;
+    const int width = textWidth + 2 * kMargin;
+    const int buttonTop = kMargin + textHeight + kMargin;
+    auto d = std::make_unique<FormDescription>(ui::build::form(
+        std::string(kErrorBoxName), "Chyba za běhu",
+        {0, 0, width, buttonTop + kButtonHeight + kMargin},
+        {ui::build::button("Command1",
+                           {(width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight}, 0,
+                           "OK"),
+         std::move(label)}));
+    return d;
+  }
+
+  // Shows the error in a modal box over every window until the box is
+  // closed; standard error carries it too, and alone if no box can be made.
+  void report(const RuntimeError& error) {
+    const std::string message =
+        "Chyba za běhu č. " + std::to_string(error.number()) + ": " + error.what();
+    std::cerr << message << std::endl;
+    try {
+      boxDescription = errorBoxDescription(message);
+      box = std::make_unique<ErrorBox>(self, *boxDescription);
+      show(*box, 1);
+    } catch (const RuntimeError&) {
+    } catch (const platform::Error&) {
+    } catch (const EndSignal&) {
+    }
+  }
+};
+
+Runtime::Runtime(platform::Backend& backend, const ui::PaintContext& paint, const KindTable& kinds)
+    : impl_(std::make_unique<Impl>(*this, backend, paint, kinds)) {}
+
+Runtime::~Runtime() {
+  impl_->destroyAll();
+}
+
+int Runtime::run(std::string_view startupWindow) {
+  int status = 0;
+  try {
+    try {
+      impl_->show(instance(startupWindow), 0);
+      while (!impl_->stack.empty()) impl_->dispatch(impl_->backend.waitEvent());
+    } catch (const platform::Error& e) {
+      throw RuntimeError(kWindowSystem, std::string("Okenní systém selhal: ") + e.what() + ".");
+    }
+  } catch (const RuntimeError& e) {
+    impl_->report(e);
+    status = kRuntimeErrorStatus;
+  } catch (const EndSignal&) {
+  }
+  impl_->destroyAll();
+  return status;
+}
+
+Form& Runtime::instance(std::string_view windowName) {
+  return impl_->instance(windowName);
+}
+
+std::vector<const Form*> Runtime::builtWindows() const {
+  std::vector<const Form*> forms;
+  for (const auto& b : impl_->stack) forms.push_back(b->form);
+  return forms;
+}
+
+const ui::WindowState* Runtime::state(const Form& form) const {
+  const Impl::Built* b = impl_->find(form);
+  return b == nullptr ? nullptr : &b->state;
+}
+
+platform::WindowId Runtime::windowId(const Form& form) const {
+  const Impl::Built* b = impl_->find(form);
+  return b == nullptr ? 0 : b->id;
+}
+
+void Runtime::show(Form& form, std::int16_t modal) {
+  impl_->show(form, modal);
+}
+
+void Runtime::unload(Form& form) {
+  impl_->unload(form);
+}
+
+bool Runtime::isBuilt(const Form& form) const {
+  return impl_->find(form) != nullptr;
+}
+
+void Runtime::end() {
+  throw EndSignal{};
+}
+
+}  // namespace forms

@@ -1,0 +1,88 @@
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+
+namespace platform::headless {
+
+WindowId HeadlessBackend::createWindow(const WindowSpec& spec) {
+  if (failNext_) {
+    failNext_ = false;
+    throw Error("headless backend: window creation refused");
+  }
+  if (std::ranges::find(failTitles_, spec.title) != failTitles_.end()) {
+    throw Error("headless backend: window \"" + spec.title + "\" refused");
+  }
+  if (spec.width <= 0 || spec.height <= 0) throw Error("headless backend: empty window");
+  HeadlessWindow w;
+  w.id = static_cast<WindowId>(windows_.size() + 1);
+  w.spec = spec;
+  w.position = spec.position;
+  windows_.push_back(std::move(w));
+  return windows_.back().id;
+}
+
+HeadlessWindow& HeadlessBackend::live(WindowId id) {
+  if (window(id) == nullptr) throw Error("headless backend: no window " + std::to_string(id));
+  return windows_[id - 1];
+}
+
+const HeadlessWindow& HeadlessBackend::live(WindowId id) const {
+  if (window(id) == nullptr) throw Error("headless backend: no window " + std::to_string(id));
+  return windows_[id - 1];
+}
+
+void HeadlessBackend::destroyWindow(WindowId id) {
+  live(id).destroyed = true;
+  if (active_ == id) active_ = 0;
+  // Events still queued for it stay: a real window system delivers those too.
+}
+
+void HeadlessBackend::present(WindowId id, const ui::Canvas& canvas) {
+  HeadlessWindow& w = live(id);
+  w.canvas = canvas;
+  ++w.presents;
+}
+
+void HeadlessBackend::activate(WindowId id) {
+  active_ = live(id).id;
+}
+
+ui::Point HeadlessBackend::position(WindowId id) const {
+  return live(id).position;
+}
+
+void HeadlessBackend::move(WindowId id, ui::Point position) {
+  live(id).position = position;
+}
+
+Event HeadlessBackend::waitEvent() {
+  while (events_.empty()) {
+    if (!steps_.empty()) {
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+    } else if (idle_) {
+      idle_();
+    } else {
+      throw ScriptExhausted();
+    }
+  }
+  Event e = events_.front();
+  events_.pop_front();
+  return e;
+}
+
+const HeadlessWindow* HeadlessBackend::window(WindowId id) const {
+  if (id == 0 || id > windows_.size() || windows_[id - 1].destroyed) return nullptr;
+  return &windows_[id - 1];
+}
+
+std::vector<WindowId> HeadlessBackend::liveWindows() const {
+  std::vector<WindowId> ids;
+  for (const HeadlessWindow& w : windows_) {
+    if (!w.destroyed) ids.push_back(w.id);
+  }
+  return ids;
+}
+
+}  // namespace platform::headless

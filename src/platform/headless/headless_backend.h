@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "ui/canvas.h"
+
+namespace platform::headless {
+
+// A window as the in-memory window system keeps it.
+struct HeadlessWindow {
+  WindowId id = 0;
+  WindowSpec spec;     // as asked for; the icons point into the program's pictures
+  ui::Point position;  // where the canvas is now
+  ui::Canvas canvas;   // last presented contents; empty until the first present
+  int presents = 0;
+  bool destroyed = false;
+};
+
+// Thrown by waitEvent when no event is queued, no step is left and no idle
+// handler is set: the script has run out, so a test never hangs.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  ScriptExhausted() : std::runtime_error("headless backend: no event left to deliver") {}
+};
+
+// Windows in memory and scripted input, for tests and tools.
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}) : screen_(screen) {}
+
+  ui::Rect screen() const override { return screen_; }
+  WindowId createWindow(const WindowSpec& spec) override;
+  void destroyWindow(WindowId id) override;
+  void present(WindowId id, const ui::Canvas& canvas) override;
+  void activate(WindowId id) override;
+  ui::Point position(WindowId id) const override;
+  Event waitEvent() override;
+
+  // --- scripting ---
+
+  void push(Event event) { events_.push_back(event); }
+  // Runs when the queue is empty, in the order pushed; a step may inspect
+  // windows and push events.
+  void pushStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  // Runs when the queue is empty and no step is left; it must push an event
+  // or throw. Without one, waitEvent throws ScriptExhausted.
+  void setIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+
+  // Failure injection: the next createWindow throws Error; or every
+  // createWindow whose title (UTF-8) is `title`.
+  void failNextCreate() { failNext_ = true; }
+  void failCreateTitled(std::string title) { failTitles_.push_back(std::move(title)); }
+  // The window system moves a window on its own (as a window manager may).
+  void move(WindowId id, ui::Point position);
+
+  // --- what the window system holds ---
+
+  // Every window ever created, destroyed ones included, in creation order.
+  const std::vector<HeadlessWindow>& created() const { return windows_; }
+  // A window that exists now; nullptr otherwise.
+  const HeadlessWindow* window(WindowId id) const;
+  std::vector<WindowId> liveWindows() const;
+  WindowId active() const { return active_; }  // last activated window that still exists
+
+ private:
+  HeadlessWindow& live(WindowId id);
+  const HeadlessWindow& live(WindowId id) const;
+
+  ui::Rect screen_;
+  std::vector<HeadlessWindow> windows_;
+  std::deque<Event> events_;
+  std::deque<std::function<void()>> steps_;
+  std::function<void()> idle_;
+  bool failNext_ = false;
+  std::vector<std::string> failTitles_;
+  WindowId active_ = 0;
+};
+
+}  // namespace platform::headless
