@@ -15,7 +15,9 @@ class Canvas {
  public:
   Canvas() = default;
   Canvas(int width, int height, Rgb fillWith = 0)
-      : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fillWith),
+      : width_(width),
+        height_(height),
+        pixels_(static_cast<std::size_t>(width) * height, fillWith),
         clip_{0, 0, width, height} {}
 
   int width() const { return width_; }
@@ -36,6 +38,20 @@ class Canvas {
     for (int y = a.top; y < a.bottom(); ++y) {
       Rgb* row = &pixels_[static_cast<std::size_t>(y) * width_];
       std::fill(row + a.left, row + a.right(), c);
+    }
+  }
+
+  // Copies ARGB pixels (0xAARRGGBB, `stride` pixels a row) with their
+  // top-left at `at`; alpha-0 pixels leave what lies beneath.
+  void blend(Point at, int w, int h, const std::uint32_t* argb, int stride) {
+    const Rect a = Rect{at.x, at.y, w, h}.translated(origin_.x, origin_.y).intersected(clip_);
+    const int sx = a.left - (at.x + origin_.x), sy = a.top - (at.y + origin_.y);
+    for (int y = 0; y < a.height; ++y) {
+      const std::uint32_t* src = argb + static_cast<std::size_t>(sy + y) * stride + sx;
+      Rgb* dst = &pixels_[static_cast<std::size_t>(a.top + y) * width_ + a.left];
+      for (int x = 0; x < a.width; ++x) {
+        if ((src[x] >> 24) != 0) dst[x] = src[x] & 0xFFFFFF;
+      }
     }
   }
 

@@ -30,9 +30,13 @@ std::string convert(std::string_view in, const char* to, const char* from) {
 
 }  // namespace
 
-std::string cp1250(std::string_view utf8) { return convert(utf8, "CP1250", "UTF-8"); }
+std::string cp1250(std::string_view utf8) {
+  return convert(utf8, "CP1250", "UTF-8");
+}
 
-std::string utf8FromCp1250(std::string_view text) { return convert(text, "UTF-8", "CP1250"); }
+std::string utf8FromCp1250(std::string_view text) {
+  return convert(text, "UTF-8", "CP1250");
+}
 
 namespace build {
 

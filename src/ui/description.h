@@ -23,13 +23,13 @@ struct ControlDescription {
   std::optional<int> index;  // array index; only one menu item has one
   ControlKind kind = ControlKind::Label;
 
-  Rect place;      // every kind but Line and Menu
-  Point p1, p2;    // Line: first and second end point
+  Rect place;                   // every kind but Line and Menu
+  Point p1, p2;                 // Line: first and second end point
   std::optional<int> tabIndex;  // labels, frames, buttons and the object container
 
-  std::string caption;    // Windows-1250; menu captions keep their '&'
-  StoredColour backColor;  // Label
-  StoredColour foreColor;  // Label text
+  std::string caption;       // Windows-1250; menu captions keep their '&'
+  StoredColour backColor;    // Label
+  StoredColour foreColor;    // Label text
   StoredColour borderColor;  // Line
 
   PictureId picture = PictureId::None;  // Image
@@ -46,7 +46,9 @@ struct ControlDescription {
     return kind == ControlKind::CommandButton || kind == ControlKind::Frame ||
            kind == ControlKind::OLE;
   }
-  bool takesFocus() const { return kind == ControlKind::CommandButton || kind == ControlKind::OLE; }
+  // The object container holds its place in the focus sequence but takes no
+  // focus: activating its object would do nothing.
+  bool takesFocus() const { return kind == ControlKind::CommandButton; }
 };
 
 struct FormDescription {

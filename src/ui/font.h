@@ -29,8 +29,8 @@ class Font {
  private:
   struct Glyph {
     int advance = 0;
-    int left = 0;   // bitmap offset from the pen position
-    int top = 0;    // bitmap offset from the cell top
+    int left = 0;  // bitmap offset from the pen position
+    int top = 0;   // bitmap offset from the cell top
     int width = 0;
     int rows = 0;
     std::vector<std::uint8_t> bits;  // one byte a pixel, 0 or 1
