@@ -66,7 +66,7 @@ MenuLayout layoutMenus(const FormDescription& form, const MenuState& state, cons
   int x = 0;
   for (const ControlDescription& item : form.menus) {
     const int w = font.width(shown(item.caption).text) + 2 * kBarPad;
-    out.bar.push_back({&item, {x, 1, w, kMenuBarHeight - 2}});
+    out.bar.push_back({&item, {x, 0, w, kMenuBarHeight}});
     x += w;
   }
 
@@ -124,8 +124,12 @@ void paintMenus(const FormDescription& form, const MenuState& state, const Paint
   const auto highlighted = [&](std::size_t level, std::size_t index) {
     return level < state.selection.size() && state.selection[level] == static_cast<int>(index);
   };
-  const auto item = [&](const MenuItemBox& box, bool lit, int textLeft) {
-    if (lit) canvas.fill(box.rect, toRgb(scheme.selection));
+  const auto item = [&](const MenuItemBox& box, bool lit, int textLeft, int litInset) {
+    if (lit) {
+      canvas.fill(
+          {box.rect.left, box.rect.top + litInset, box.rect.width, box.rect.height - 2 * litInset},
+          toRgb(scheme.selection));
+    }
     const Rgb text = toRgb(lit ? scheme.selectionText : scheme.menuText);
     caption(canvas, font,
             {box.rect.left + textLeft, box.rect.top + (box.rect.height - font.height()) / 2},
@@ -135,7 +139,7 @@ void paintMenus(const FormDescription& form, const MenuState& state, const Paint
 
   canvas.fill({0, 0, canvas.width(), kMenuBarHeight}, toRgb(scheme.menu));
   for (std::size_t i = 0; i < layout.bar.size(); ++i)
-    item(layout.bar[i], highlighted(0, i), kBarPad);
+    item(layout.bar[i], highlighted(0, i), kBarPad, 1);
 
   for (std::size_t level = 0; level < layout.panels.size(); ++level) {
     const MenuPanel& panel = layout.panels[level];
@@ -145,7 +149,7 @@ void paintMenus(const FormDescription& form, const MenuState& state, const Paint
                toRgb(scheme.shadow3d));
     for (std::size_t i = 0; i < panel.items.size(); ++i) {
       const MenuItemBox& box = panel.items[i];
-      const Rgb text = item(box, highlighted(level + 1, i), kItemTextLeft);
+      const Rgb text = item(box, highlighted(level + 1, i), kItemTextLeft, 0);
       if (!box.item->children.empty()) submenuArrow(canvas, box.rect, text);
     }
   }
