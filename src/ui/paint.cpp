@@ -9,6 +9,8 @@ namespace {
 
 // Classic push-button metrics.
 constexpr int kButtonFocusInset = 4;  // dotted focus mark, from the outer edge
+constexpr int kFrameCaptionLeft = 8;  // frame caption, from the frame's left
+constexpr int kFrameCaptionGap = 2;   // border left open either side of it
 
 class Painter {
  public:
@@ -76,6 +78,7 @@ class Painter {
 
   void ole(const ControlDescription& c) {
     const Canvas::Region region(canvas_, c.place);
+    // The box has no border; wherever its picture falls short, the face shows.
     canvas_.fill({0, 0, c.place.width, c.place.height}, toRgb(scheme_.buttonFace));
     if (const Bitmap* bitmap = ctx_.pictures.picture(c.storedPicture)) {
       draw::picture(canvas_, *bitmap, {0, 0});
@@ -95,7 +98,7 @@ class Painter {
     canvas_.fill(r, face);
     Rect bevel = r;
     if (focused || pressed) {
-      // The focused button wears a dark outline around its bevel.
+      // A focused or pressed button wears a dark outline around its bevel.
       draw::ring(canvas_, bevel, dark, dark);
       bevel = draw::inset(bevel, 1);
     }
@@ -114,8 +117,9 @@ class Painter {
       const int y = (r.height - ctx_.font.height()) / 2 + shift - inside.top;
       ctx_.font.draw(canvas_, {x, y}, c.caption, toRgb(scheme_.buttonText));
     }
-    if (focused)
+    if (focused) {
       draw::dottedRect(canvas_, draw::inset(r, kButtonFocusInset), toRgb(scheme_.buttonText));
+    }
   }
 
   void frame(const ControlDescription& c) {
@@ -125,6 +129,8 @@ class Painter {
 
     // Etched group box: a sunken ring outside a raised one, so each edge is a
     // shaded line beside a lit one.
+    // The top edge runs through the middle of the caption; without one it
+    // runs along the frame's own top.
     const bool hasCaption = !c.caption.empty();
     const int top = hasCaption ? ctx_.font.height() / 2 : 0;
     const Rgb light = toRgb(scheme_.highlight3d);
@@ -141,9 +147,6 @@ class Painter {
     }
     container(c.children);
   }
-
-  static constexpr int kFrameCaptionLeft = 8;
-  static constexpr int kFrameCaptionGap = 2;
 
   const WindowState& state_;
   const PaintContext& ctx_;
