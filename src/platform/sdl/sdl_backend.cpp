@@ -1,0 +1,264 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/x11_hints.h"
+
+namespace platform::sdl {
+namespace {
+
+std::string sdlError(const char* what) {
+  return std::string(what) + ": " + SDL_GetError();
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+// A view of an icon's pixels as an SDL surface; it borrows the bitmap.
+SurfacePtr iconSurface(const ui::Bitmap& icon) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()),
+                                                       icon.width, icon.height, 32, icon.width * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+}
+
+Modifiers modifiersOf(Uint16 mod) {
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+}
+
+struct KeyName {
+  Key key;
+  char character;
+};
+
+KeyName keyOf(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_TAB:
+      return {Key::Tab, 0};
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return {Key::Enter, 0};
+    case SDLK_SPACE:
+      return {Key::Space, 0};
+    case SDLK_ESCAPE:
+      return {Key::Escape, 0};
+    case SDLK_LEFT:
+      return {Key::Left, 0};
+    case SDLK_RIGHT:
+      return {Key::Right, 0};
+    case SDLK_UP:
+      return {Key::Up, 0};
+    case SDLK_DOWN:
+      return {Key::Down, 0};
+    case SDLK_F10:
+      return {Key::F10, 0};
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return {Key::Alt, 0};
+    default:
+      break;
+  }
+  // Letter keycodes are the lower-case letters whatever Shift says.
+  if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+    return {Key::Character, static_cast<char>(sym)};
+  return {Key::Other, 0};
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  struct Window {
+    WindowPtr sdl;
+    ui::Canvas shown;  // what was presented last, for repainting on expose
+  };
+  std::map<WindowId, Window> windows;
+
+  template <typename Self>
+  static auto& window(Self& self, WindowId id) {
+    auto it = self.windows.find(id);
+    if (it == self.windows.end()) throw Error("no such window: " + std::to_string(id));
+    return it->second;
+  }
+
+  static void blit(SDL_Window* sdl, const ui::Canvas& canvas) {
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl);
+    if (surface == nullptr) throw Error(sdlError("SDL_GetWindowSurface"));
+    const int width = std::min(surface->w, canvas.width());
+    const int height = std::min(surface->h, canvas.height());
+    if (width > 0 && height > 0) {
+      // Canvas pixels are 0x00RRGGBB, which is RGB888; SDL converts when the
+      // surface has another layout.
+      const int status = SDL_ConvertPixels(
+          width, height, SDL_PIXELFORMAT_RGB888, canvas.pixels().data(), canvas.width() * 4,
+          surface->format->format, surface->pixels, surface->pitch);
+      if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
+    }
+    if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
+  }
+
+  // The event for the program, or nothing for one it has no use for.
+  std::optional<Event> translate(const SDL_Event& e) {
+    Event out;
+    const auto known = [&](Uint32 sdlId) {
+      out.window = sdlId;
+      return windows.contains(sdlId);
+    };
+    switch (e.type) {
+      case SDL_QUIT:
+        out.type = Event::Type::Quit;
+        return out;
+      case SDL_WINDOWEVENT:
+        if (!known(e.window.windowID)) return std::nullopt;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            out.type = Event::Type::Close;
+            return out;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.type = Event::Type::FocusGained;
+            return out;
+          case SDL_WINDOWEVENT_EXPOSED: {
+            // Repainted here, from the copy; the program need not paint again.
+            Window& w = windows.at(out.window);
+            if (w.shown.width() > 0) blit(w.sdl.get(), w.shown);
+            return std::nullopt;
+          }
+          default:
+            return std::nullopt;
+        }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (!known(e.key.windowID)) return std::nullopt;
+        out.type = e.type == SDL_KEYDOWN ? Event::Type::KeyDown : Event::Type::KeyUp;
+        const KeyName k = keyOf(e.key.keysym.sym);
+        out.key = k.key;
+        out.character = k.character;
+        out.modifiers = modifiersOf(e.key.keysym.mod);
+        return out;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (!known(e.button.windowID)) return std::nullopt;
+        out.type = e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
+        out.position = {e.button.x, e.button.y};
+        out.button = e.button.button;
+        return out;
+      case SDL_MOUSEMOTION:
+        if (!known(e.motion.windowID)) return std::nullopt;
+        out.type = Event::Type::MouseMove;
+        out.position = {e.motion.x, e.motion.y};
+        return out;
+      default:
+        // Text input among them: Alt+letter arrives as a key as well.
+        return std::nullopt;
+    }
+  }
+};
+
+SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
+  // SDL drops or refuses some non-ASCII titles in the C locale.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  // A software surface per window; with acceleration the first surface
+  // replaces the X window and loses what was set on it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The click that focuses a window is a click like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Closing the last window is the program's decision, not a quit request.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Only drivers that put windows on a desktop: without a display SDL would
+  // fall back to its offscreen driver and run with nothing to see. The
+  // SDL_VIDEODRIVER variable still takes precedence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  SDL_StopTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  impl_->windows.clear();
+  SDL_Quit();
+}
+
+ui::Rect SdlBackend::screen() const {
+  SDL_Rect r;
+  if (SDL_GetDisplayBounds(0, &r) != 0) throw Error(sdlError("SDL_GetDisplayBounds"));
+  return {r.x, r.y, r.w, r.h};
+}
+
+WindowId SdlBackend::createWindow(const WindowSpec& spec) {
+  // Made hidden, so that everything asked of the window manager is in place
+  // before it first sees the window.
+  WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), spec.position.x, spec.position.y, spec.width,
+                                 spec.height, SDL_WINDOW_HIDDEN));
+  if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
+  SDL_Window* w = sdl.get();
+
+  if (spec.icon != nullptr) {
+    if (SurfacePtr surface = iconSurface(*spec.icon)) SDL_SetWindowIcon(w, surface.get());
+  }
+  const std::array<const ui::Bitmap*, 2> icons{spec.smallIcon, spec.icon};
+  x11::setIcons(w, icons);
+
+  if (spec.modalFor != 0) {
+    auto parent = impl_->windows.find(spec.modalFor);
+    if (parent != impl_->windows.end()) {
+      // Fails on drivers other than X11, where there is nothing to mark.
+      if (SDL_SetWindowModalFor(w, parent->second.sdl.get()) == 0) x11::setModal(w);
+    }
+  }
+  x11::setCloseOnlyDecorations(w);
+  x11::keepClientPosition(w);
+  SDL_ShowWindow(w);
+
+  const WindowId id = SDL_GetWindowID(w);
+  if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
+  impl_->windows.emplace(id, Impl::Window{std::move(sdl), {}});
+  return id;
+}
+
+void SdlBackend::destroyWindow(WindowId id) {
+  impl_->windows.erase(id);
+}
+
+void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
+  Impl::Window& w = Impl::window(*impl_, id);
+  w.shown = canvas;
+  Impl::blit(w.sdl.get(), w.shown);
+}
+
+void SdlBackend::activate(WindowId id) {
+  SDL_Window* w = Impl::window(*impl_, id).sdl.get();
+  SDL_RaiseWindow(w);
+  // Without a window manager only this gives the keyboard back.
+  SDL_SetWindowInputFocus(w);
+}
+
+ui::Point SdlBackend::position(WindowId id) const {
+  SDL_Window* w = Impl::window(*impl_, id).sdl.get();
+  if (std::optional<ui::Point> p = x11::clientPosition(w)) return *p;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(w, &x, &y);
+  return {x, y};
+}
+
+Event SdlBackend::waitEvent() {
+  for (;;) {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) == 0) throw Error(sdlError("SDL_WaitEvent"));
+    if (std::optional<Event> out = impl_->translate(e)) return *out;
+  }
+}
+
+}  // namespace platform::sdl

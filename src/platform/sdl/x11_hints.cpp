@@ -1,0 +1,114 @@
+#include "platform/sdl/x11_hints.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::sdl::x11 {
+namespace {
+
+struct Target {
+  Display* display = nullptr;
+  ::Window window = 0;
+  explicit operator bool() const { return display != nullptr; }
+};
+
+Target x11Window(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+Atom atom(Display* display, const char* name) {
+  return XInternAtom(display, name, False);
+}
+
+// Xlib takes format-32 properties as arrays of long, whatever long's size.
+void replaceProperty(const Target& t, const char* name, Atom type, const std::vector<long>& items) {
+  XChangeProperty(t.display, t.window, atom(t.display, name), type, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(items.data()),
+                  static_cast<int>(items.size()));
+  XFlush(t.display);
+}
+
+}  // namespace
+
+void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  std::vector<long> items;
+  for (const ui::Bitmap* image : images) {
+    if (image == nullptr || image->width <= 0 || image->height <= 0) continue;
+    items.push_back(image->width);
+    items.push_back(image->height);
+    for (std::uint32_t argb : image->argb) items.push_back(static_cast<long>(argb));
+  }
+  if (!items.empty()) replaceProperty(t, "_NET_WM_ICON", XA_CARDINAL, items);
+}
+
+void setCloseOnlyDecorations(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  constexpr long kFunctionsAndDecorations = 1 | 2;
+  constexpr long kMove = 1L << 2, kClose = 1L << 5;
+  constexpr long kBorder = 1L << 1, kTitle = 1L << 3, kMenu = 1L << 4;
+  const std::vector<long> hints{kFunctionsAndDecorations, kMove | kClose, kBorder | kTitle | kMenu,
+                                0, 0};
+  replaceProperty(t, "_MOTIF_WM_HINTS", atom(t.display, "_MOTIF_WM_HINTS"), hints);
+}
+
+void setModal(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  const Atom state = atom(t.display, "_NET_WM_STATE");
+  const Atom modal = atom(t.display, "_NET_WM_STATE_MODAL");
+
+  std::vector<long> atoms;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(t.display, t.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_ATOM && format == 32) {
+      const long* existing = reinterpret_cast<const long*>(data);
+      atoms.assign(existing, existing + count);
+    }
+    XFree(data);
+  }
+  if (std::find(atoms.begin(), atoms.end(), static_cast<long>(modal)) == atoms.end())
+    atoms.push_back(static_cast<long>(modal));
+  replaceProperty(t, "_NET_WM_STATE", XA_ATOM, atoms);
+}
+
+void keepClientPosition(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  XSizeHints hints{};
+  long supplied = 0;
+  XGetWMNormalHints(t.display, t.window, &hints, &supplied);
+  hints.flags |= PWinGravity;
+  hints.win_gravity = StaticGravity;
+  XSetWMNormalHints(t.display, t.window, &hints);
+  XFlush(t.display);
+}
+
+std::optional<ui::Point> clientPosition(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return std::nullopt;
+  int x = 0, y = 0;
+  ::Window child = 0;
+  if (!XTranslateCoordinates(t.display, t.window, DefaultRootWindow(t.display), 0, 0, &x, &y,
+                             &child))
+    return std::nullopt;
+  return ui::Point{x, y};
+}
+
+}  // namespace platform::sdl::x11

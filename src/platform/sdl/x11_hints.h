@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "ui/geometry.h"
+
+#include "ui/picture.h"
+
+struct SDL_Window;
+
+// Requests to the window manager that SDL has no call for. Each one is made
+// through Xlib on a hidden window, before it is first shown, and does nothing
+// when the window is not an X11 window (another video driver).
+namespace platform::sdl::x11 {
+
+// _NET_WM_ICON with every image given (SDL can set only one size).
+void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
+
+// Border, title and window menu; move and close as the only functions, so a
+// window manager that honours it shows neither minimize nor maximize.
+void setCloseOnlyDecorations(SDL_Window* window);
+
+// Adds _NET_WM_STATE_MODAL; transient-for is set through SDL.
+void setModal(SDL_Window* window);
+
+// Makes the requested position that of the client area itself: by default a
+// window manager puts its frame's corner there, and the client lands lower
+// by the height of the title bar.
+void keepClientPosition(SDL_Window* window);
+
+// Where the client area is on the screen now, asked of the X server; SDL
+// knows only once the window manager's notices have been read.
+std::optional<ui::Point> clientPosition(SDL_Window* window);
+
+}  // namespace platform::sdl::x11
