@@ -122,10 +122,16 @@ Session::Session(SessionOptions options) : shared_(std::make_unique<Shared>(std:
   });
   std::unique_lock lock(s.mutex);
   s.waitForProgram(lock);
+  if (s.failure) {
+    lock.unlock();
+    s.thread.join();
+    std::rethrow_exception(s.failure);
+  }
 }
 
 Session::~Session() {
   Shared& s = *shared_;
+  if (!s.thread.joinable()) return;
   {
     std::lock_guard lock(s.mutex);
     s.stopping = true;
