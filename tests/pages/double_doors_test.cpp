@@ -1,7 +1,11 @@
 // The double-door pages: what their diagrams show where lines meet, and their texts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/page_checks.h"
+#include "support/session.h"
 
 namespace {
 
@@ -101,6 +105,44 @@ TEST(DoubleDoorPages, TextsFitTheirLabels) {
   support::expectTextFits("frmDnh", "Label1", 3);
   support::expectTextFits("frmDd90", "Label1", 3);
   support::expectTextFits("frmDzs", "Label1", 2);
+}
+
+struct Opening {
+  const char* page;
+  std::vector<const char*> buttons;  // pressed on the doors page, then on the choice page
+};
+
+const Opening kOpenings[] = {
+    {"frmDnh", {"Command3"}},
+    {"frmDd90", {"Command4", "Command1"}},
+    {"frmDzs", {"Command4", "Command2"}},
+};
+
+// Escape leaves the page open, the window beneath ignores a click, and Enter
+// or Space press "Zpět", the focused button even where the label is first in
+// the focus order.
+TEST(DoubleDoorPages, KeysOnTheOpenPage) {
+  for (const Opening& o : kOpenings) {
+    SCOPED_TRACE(o.page);
+    support::Session s;
+    s.menu("Menu/Build/Základní věci/Dveře");
+    for (const char* button : o.buttons) s.click(button);
+    ASSERT_EQ(s.top(), o.page);
+    std::vector<std::string> beneath = s.windows();
+    beneath.pop_back();
+
+    s.pressEscape();
+    EXPECT_EQ(s.top(), o.page);
+    s.click(beneath.back(), "Command1");
+    EXPECT_EQ(s.top(), o.page);
+
+    s.pressEnter();
+    EXPECT_EQ(s.windows(), beneath);
+    s.click(o.buttons.back());
+    ASSERT_EQ(s.top(), o.page);
+    s.pressSpace();
+    EXPECT_EQ(s.windows(), beneath);
+  }
 }
 
 }  // namespace
