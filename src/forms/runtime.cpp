@@ -390,15 +390,18 @@ struct Runtime::Impl {
     for (std::size_t i = 0; i < layout.bar.size(); ++i) {
       if (layout.bar[i].rect.contains(e.position)) barIndex = static_cast<int>(i);
     }
-    int level = 0, index = -1;  // the item under the mouse in an open pull-down
-    for (std::size_t p = layout.panels.size(); p-- > 0 && index < 0;) {
+    // The item under the mouse on the innermost pull-down that holds the
+    // point: -1 off every pull-down, -2 on one but between its items.
+    int level = 0, index = -1;
+    for (std::size_t p = layout.panels.size(); p-- > 0;) {
       if (!layout.panels[p].rect.contains(e.position)) continue;
       level = static_cast<int>(p) + 1;
+      index = -2;
       const auto& items = layout.panels[p].items;
       for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].rect.contains(e.position)) index = static_cast<int>(i);
       }
-      if (index < 0) index = -2;  // on the pull-down but between items
+      break;
     }
 
     ui::WindowState s = w.state;
