@@ -1,6 +1,34 @@
 #include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "assets/embedded.h"
+#include "forms/runtime.h"
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/sdl_backend.h"
+#include "ui/font.h"
+#include "ui/paint.h"
+#include "ui/scheme.h"
 
 int main() {
-  std::puts("The guide's windows are not built yet.");
-  return 0;
+  std::unique_ptr<platform::Backend> backend;
+  try {
+    backend = std::make_unique<platform::sdl::SdlBackend>();
+  } catch (const platform::Error& e) {
+    std::fprintf(stderr,
+                 "morvax-navod: není k dispozici žádný displej / no display is available (%s)\n",
+                 e.what());
+    return 1;
+  }
+  try {
+    const ui::Font font = ui::Font::load(assets::dialogFont());
+    const platform::sdl::EmbeddedPictures pictures;
+    const ui::Scheme scheme = ui::Scheme::classic();
+    const ui::PaintContext context{scheme, font, pictures};
+    forms::Runtime runtime(*backend, context);
+    return runtime.run("frmMorvax");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvax-navod: %s\n", e.what());
+    return 1;
+  }
 }
