@@ -1,0 +1,189 @@
+# Shared by the end-to-end tests: a private X server with a window manager,
+# and the few things a person does with the program (look, type, click,
+# close), done with xdotool, wmctrl and ImageMagick.
+#
+# A test sources this file, calls e2e_start_display, then e2e_start_program.
+# Everything started here is stopped when the test's shell exits.
+
+set -euo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/guide-e2e.XXXXXX")
+E2E_XVFB_PID=
+E2E_WM_PID=
+PROGRAM_PID=
+
+# Start-up can be slow on a loaded machine; only exits have a strict deadline.
+E2E_START_TIMEOUT=${E2E_START_TIMEOUT:-30}
+
+e2e_cleanup() {
+  local pid
+  for pid in "$PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$E2E_TMP/program.err" ] && [ -s "$E2E_TMP/program.err" ]; then
+    echo "--- standard error of the program:" >&2
+    cat "$E2E_TMP/program.err" >&2
+  fi
+  exit 1
+}
+
+# Whether process $1 is alive: an ended child stays a zombie until waited
+# for, and kill -0 still reaches a zombie.
+e2e_running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || return 1
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+e2e_wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Xvfb on a free display number (it reports it), then openbox on it.
+e2e_start_display() {
+  unset WAYLAND_DISPLAY
+  export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -br 5>"$E2E_TMP/display" \
+    2>"$E2E_TMP/xvfb.log" &
+  E2E_XVFB_PID=$!
+  e2e_wait_for "$E2E_START_TIMEOUT" grep -q '^[0-9]' "$E2E_TMP/display" ||
+    fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+
+  # openbox ignores a relative config path without a word.
+  openbox --sm-disable --config-file "$E2E_DIR/openbox.xml" >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  e2e_wait_for "$E2E_START_TIMEOUT" wmctrl -m || fail "openbox did not start"
+}
+
+# Starts the program in the background, keeping its standard error.
+e2e_start_program() {
+  "$@" 2>"$E2E_TMP/program.err" &
+  PROGRAM_PID=$!
+}
+
+# The id of the program's visible window whose title is $1 (any when empty);
+# waits for it to appear.
+e2e_window() {
+  local title=${1:-} deadline=$((SECONDS + E2E_START_TIMEOUT)) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_running "$PROGRAM_PID" || fail "the program ended before showing '$title'"
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+      if [ -z "$title" ] || [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  fail "no window '$title' appeared within ${E2E_START_TIMEOUT} s"
+}
+
+# Number of visible windows of the program.
+e2e_window_count() {
+  xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l
+}
+
+# "r,g,b" of the pixel at window coordinates $2,$3 of window $1.
+e2e_pixel() {
+  local shot="$E2E_TMP/pixel.png"
+  import -window "$1" "$shot"
+  /usr/bin/convert "$shot" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Waits until the pixel at $2,$3 of window $1 is "r,g,b" $4; the program may
+# still be painting when the window appears.
+e2e_expect_pixel() {
+  local deadline=$((SECONDS + E2E_START_TIMEOUT)) seen
+  while :; do
+    seen=$(e2e_pixel "$1" "$2" "$3")
+    [ "$seen" = "$4" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "pixel $2,$3 of window $1 is $seen, not $4"
+    sleep 0.1
+  done
+}
+
+# How many pixels of the rectangle $2,$3 (width $4, height $5) of window $1
+# have the colour "r,g,b" $6.
+e2e_count_colour() {
+  local shot="$E2E_TMP/count.png"
+  import -window "$1" "$shot"
+  /usr/bin/convert "$shot" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+    grep -c "^[0-9]*,[0-9]*: *($6)" || true
+}
+
+# Types keys (xdotool key names) into window $1.
+e2e_keys() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 30 "$@"
+}
+
+# Moves the pointer to window coordinates $2,$3 of window $1; with $4 = click,
+# clicks the left button there.
+e2e_pointer() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  if [ "${4:-}" = click ]; then xdotool click 1; fi
+}
+
+# The close box: the window manager asks the program to close the window.
+e2e_close() {
+  wmctrl -i -c "$1"
+}
+
+# Waits up to a second for the program to end and checks that it ended with
+# status $1.
+e2e_expect_exit() {
+  local expected=$1 start status
+  start=$(date +%s%N)
+  while e2e_running "$PROGRAM_PID"; do
+    if [ $(($(date +%s%N) - start)) -gt 1000000000 ]; then
+      fail "the program is still running a second later"
+    fi
+    sleep 0.01
+  done
+  status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq "$expected" ] || fail "the program ended with status $status, not $expected"
+}
+
+# The main window as it opens: its title, and a pixel of the "KONEC" button's
+# face, which shows once the program has presented its first frame.
+E2E_MAIN_TITLE="Návod k BUILDu MORVAX"
+E2E_MENU_BAR=19
+E2E_KONEC_FACE="562 $((444 + E2E_MENU_BAR))"
+
+# Starts the program given as $1 and waits until its main window is painted;
+# sets MAIN to the window's id.
+e2e_start_main() {
+  e2e_start_program "$1"
+  MAIN=$(e2e_window "$E2E_MAIN_TITLE")
+  # shellcheck disable=SC2086
+  e2e_expect_pixel "$MAIN" $E2E_KONEC_FACE 192,192,192
+}
+
+# Whether the screen shot $2 (a file) equals what window $1 shows now.
+e2e_shows() {
+  import -window "$1" "$E2E_TMP/now.png"
+  [ "$(/usr/bin/compare -metric AE "$E2E_TMP/now.png" "$2" null: 2>&1)" = 0 ]
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A page opened from the menu lies over the main window as a modal window of
+# its own; the main window takes no input meanwhile and is whole again once
+# the page is closed.
+source "$(dirname "$0")/lib.sh"
+e2e_start_display
+e2e_start_main "$1"
+import -window "$MAIN" "$E2E_TMP/before.png"
+
+e2e_keys "$MAIN" alt+m b z d
+page=$(e2e_window "Dveře")
+e2e_expect_pixel "$page" 4 4 192,192,192
+
+xprop -id "$page" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$MAIN")\$" ||
+  fail "the page is not transient for the main window: $(xprop -id "$page" WM_TRANSIENT_FOR)"
+xprop -id "$page" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the page is not modal"
+entries=$(wmctrl -l -p | awk -v pid="$PROGRAM_PID" '$3 == pid' | wc -l)
+[ "$entries" = 2 ] || fail "$entries task-list entries for two windows"
+
+# At its designed offset from the main window's client area (98,119 below
+# the menu bar), with a client area of its stored 456 x 262.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
+}
+read -r mx my _ _ < <(geometry "$MAIN")
+read -r px py pw ph < <(geometry "$page")
+[ "$((px - mx)),$((py - my)),$pw,$ph" = "98,$((119 + E2E_MENU_BAR)),456,262" ] ||
+  fail "page at $((px - mx)),$((py - my)) from the main window, $pw x $ph"
+
+# "KONEC" is beside the page, not under it: clicking it only brings the page
+# forward.
+e2e_pointer "$MAIN" 588 $((444 + E2E_MENU_BAR)) click
+sleep 0.5
+e2e_running "$PROGRAM_PID" || fail "a click on the main window under a page ended the program"
+e2e_wait_for 5 test "$(xdotool getactivewindow)" = "$page" || fail "the page did not come forward"
+
+e2e_close "$page"
+e2e_wait_for 5 test "$(e2e_window_count)" = 1 || fail "the page stayed open"
+e2e_wait_for 5 e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
+  fail "the main window was not repainted where the page lay"
+
+e2e_keys "$MAIN" Return
+e2e_expect_exit 0
