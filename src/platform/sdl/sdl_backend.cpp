@@ -182,6 +182,7 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   // fall back to its offscreen driver and run with nothing to see. The
   // SDL_VIDEODRIVER variable still takes precedence.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  x11::tolerateMessagesToDestroyedWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
   SDL_StopTextInput();
 }

@@ -6,7 +6,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <X11/Xproto.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace platform::sdl::x11 {
@@ -37,7 +41,20 @@ void replaceProperty(const Target& t, const char* name, Atom type, const std::ve
   XFlush(t.display);
 }
 
+int onXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  char text[256] = "";
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s (request %d, resource 0x%lx)\n", text, error->request_code,
+               error->resourceid);
+  std::exit(1);
+}
+
 }  // namespace
+
+void tolerateMessagesToDestroyedWindows() {
+  XSetErrorHandler(onXError);
+}
 
 void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
   const Target t = x11Window(window);

@@ -4,15 +4,24 @@
 #include <span>
 
 #include "ui/geometry.h"
-
 #include "ui/picture.h"
 
 struct SDL_Window;
 
-// Requests to the window manager that SDL has no call for. Each one is made
-// through Xlib on a hidden window, before it is first shown, and does nothing
-// when the window is not an X11 window (another video driver).
+// What SDL offers no call for on X11, done through Xlib. The calls on a
+// window do nothing when it is not an X11 window (another video driver).
 namespace platform::sdl::x11 {
+
+// Xlib's handling of errors, made before SDL opens the display (SDL passes
+// errors on to the handler it finds): a message sent to a window that is
+// already gone is no error worth ending the program for. SDL sends one on
+// its second connection to wake up its own wait, and the X server may
+// process it after the window's destruction. Any other error ends the
+// program with a message, as by default.
+void tolerateMessagesToDestroyedWindows();
+
+// Requests to the window manager, made on a hidden window before it is
+// first shown.
 
 // _NET_WM_ICON with every image given (SDL can set only one size).
 void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
