@@ -3,6 +3,7 @@
 # end-to-end tests use, and prints the guide's median start-up time as a
 # multiple of the minimal SDL2 program's.
 #   bench/run_startup.sh BUILD-DIR [benchmark options]
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 build=$(cd "${1:?usage: run_startup.sh BUILD-DIR}" && pwd)
 shift

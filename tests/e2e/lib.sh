@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server with a window manager,
 # and the few things a person does with the program (look, type, click,
 # close), done with xdotool, wmctrl and ImageMagick.
@@ -65,7 +66,8 @@ e2e_start_display() {
   E2E_XVFB_PID=$!
   e2e_wait_for "$E2E_START_TIMEOUT" grep -q '^[0-9]' "$E2E_TMP/display" ||
     fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  export DISPLAY
 
   # openbox ignores a relative config path without a word.
   openbox --sm-disable --config-file "$E2E_DIR/openbox.xml" >"$E2E_TMP/openbox.log" 2>&1 &

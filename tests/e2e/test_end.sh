@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Each way of ending the program ends it at once with status 0.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 

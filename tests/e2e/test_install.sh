@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` under a prefix of the user's choice: the program, its
 # desktop entry naming it by its installed path, and its icon in two sizes.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 build=$(dirname "$1")
 prefix="$E2E_TMP/a prefix"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The menu bar's first pull-down, opened from the keyboard and with the mouse:
 # its highlighted first item ("Build") shows the selection colour.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 e2e_start_main "$1"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Without a display the program says so and ends with a failure status.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$1" \

@@ -2,6 +2,7 @@
 # A page opened from the menu lies over the main window as a modal window of
 # its own; the main window takes no input meanwhile and is whole again once
 # the page is closed.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 e2e_start_main "$1"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The main window as the window manager and the screen see it.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 e2e_start_main "$1"
