@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
