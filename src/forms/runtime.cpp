@@ -112,8 +112,9 @@ struct Runtime::Impl {
     platform::WindowId id = 0;
     ui::WindowState state;
     ui::Canvas canvas;
-    std::string captured;   // push button held down by the mouse
-    bool altAlone = false;  // Alt is down and no other key came since
+    std::string captured;    // push button held down by the mouse
+    bool altAlone = false;   // Alt is down and no other key came since
+    bool spaceHeld = false;  // Space holds the focused button down
   };
 
   Impl(Runtime& self, platform::Backend& backend, const ui::PaintContext& paint,
@@ -462,26 +463,44 @@ struct Runtime::Impl {
     if (!d.menus.empty() && menuKey(w, e)) return;
 
     ui::WindowState s = w.state;
+    const auto focused = s.focus.empty() ? std::nullopt : ui::findControl(d, s.focus);
+    const bool onButton = focused && focused->control->kind == ui::ControlKind::CommandButton;
+    if (e.key == Key::Space) {
+      // As with the mouse: pushed in while held, a Click when let go.
+      if (!onButton) return;
+      w.spaceHeld = true;
+      s.pressed = s.focus;
+      update(w, s);
+      return;
+    }
+    if (w.spaceHeld) {  // another key lets the button out without a Click
+      w.spaceHeld = false;
+      s.pressed.clear();
+    }
     switch (e.key) {
       case Key::Tab:
         s.focus = ui::nextFocus(d, s.focus, e.modifiers.shift);
         update(w, s);
         return;
       case Key::Enter:
-      case Key::Space: {
-        if (s.focus.empty()) return;
-        const auto located = ui::findControl(d, s.focus);
-        if (located && located->control->kind == ui::ControlKind::CommandButton) {
-          click(w, s.focus);
-        }
+        update(w, s);
+        if (onButton) click(w, s.focus);
         return;
-      }
       default:
+        update(w, s);
         return;  // Escape and every other key do nothing
     }
   }
 
   void keyUp(Built& w, const Event& e) {
+    if (e.key == Key::Space && w.spaceHeld) {
+      w.spaceHeld = false;
+      ui::WindowState s = w.state;
+      s.pressed.clear();
+      update(w, s);
+      click(w, s.focus);
+      return;
+    }
     if (e.key != Key::Alt || !w.altAlone) return;
     w.altAlone = false;
     ui::WindowState s = w.state;

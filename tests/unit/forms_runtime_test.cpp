@@ -273,6 +273,25 @@ TEST(Runtime, AButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_EQ(s.windows(), (Stack{"tstMain"}));
 }
 
+TEST(Runtime, SpaceHoldsTheButtonInAndClicksWhenLetGo) {
+  support::Session s(testKinds());
+  Event up = keyDown(platform::Key::Space);
+  up.type = Event::Type::KeyUp;
+  s.send("tstMain", {keyDown(platform::Key::Space)});
+  EXPECT_EQ(s.state("tstMain").pressed, "Command1");
+  EXPECT_EQ(s.windows(), (Stack{"tstMain"}));
+  s.send("tstMain", {up});
+  EXPECT_EQ(s.windows(), (Stack{"tstMain", "tstPage"}));
+  s.close();
+
+  // Another key while Space is held lets the button out with no Click.
+  s.send("tstMain", {keyDown(platform::Key::Space), keyDown(platform::Key::Tab)});
+  EXPECT_EQ(s.state("tstMain").pressed, "");
+  s.send("tstMain", {up});
+  EXPECT_EQ(s.windows(), (Stack{"tstMain"}));
+  EXPECT_EQ(s.focus(), "Command2");
+}
+
 TEST(Runtime, ClickingAButtonMovesTheFocusToIt) {
   support::Session s(testKinds());
   s.click("Command1");
