@@ -189,3 +189,43 @@ e2e_shows() {
   import -window "$1" "$E2E_TMP/now.png"
   [ "$(/usr/bin/compare -metric AE "$E2E_TMP/now.png" "$2" null: 2>&1)" = 0 ]
 }
+
+# Titles of the program's visible windows from the bottom of the stack to its
+# top, one a line.
+e2e_stack() {
+  local mine id
+  mine=" $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | tr '\n' ' ') "
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+    id=$((id))
+    case $mine in *" $id "*) xdotool getwindowname "$id" ;; esac
+  done
+}
+
+# Whether the program's windows are, from the bottom up, titled $1, $2, ...,
+# and the top one is the active window.
+e2e_stack_is() {
+  local want active
+  want=$(printf '%s\n' "$@")
+  [ "$(e2e_stack)" = "$want" ] || return 1
+  active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$(xdotool getwindowname "$active")" = "${*: -1}" ]
+}
+
+# Waits until e2e_stack_is holds for the titles given.
+e2e_expect_stack() {
+  e2e_wait_for "$E2E_START_TIMEOUT" e2e_stack_is "$@" ||
+    fail "windows from the bottom up: $(e2e_stack | paste -sd '|'), active: \
+$(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null), not $(printf '%s|' "$@")"
+}
+
+# Input that must change nothing needs a while to be seen doing nothing; the
+# command after $1 must keep succeeding for $1 seconds.
+e2e_holds() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    "$@" >/dev/null 2>&1 || return 1
+    sleep 0.1
+  done
+}
