@@ -1,0 +1,128 @@
+// The pages of the basic BUILD topics (values, walls, floors, lights): opening
+// them from the menu, closing them, and their texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/page_checks.h"
+#include "support/session.h"
+
+namespace {
+
+using Stack = std::vector<std::string>;
+using support::kFacePixel;
+using support::kWindowTextPixel;
+using support::PixelFact;
+
+// Text is black on button face under the classic scheme.
+constexpr ui::Rgb kTextPixel = kWindowTextPixel;
+
+constexpr PixelFact kValuesFacts[] = {
+    // Both labels stand 8 pixels into their frames; the first caption's
+    // leading blank moves its text one blank (3 pixels) further right.
+    {17, 36, kFacePixel, "no text where the second label's text begins"},
+    {18, 36, kFacePixel, "still inside the leading blank"},
+    {19, 34, kTextPixel, "the V after the leading blank"},
+    {17, 100, kTextPixel, "the N of the second label, no blank before it"},
+};
+
+constexpr PixelFact kFloorFacts[] = {
+    // The runs of blanks end the first two lines; no line begins with them.
+    {9, 24, kTextPixel, "second line's t at the label's left edge"},
+    {9, 37, kTextPixel, "third line's t at the label's left edge"},
+};
+
+TEST(BasicsPages, WhereLinesBegin) {
+  support::expectPixels("frmZadávání", kValuesFacts);
+  support::expectPixels("frmPodlahy", kFloorFacts);
+}
+
+// No page stores a colour: labels, frames and the window follow the scheme.
+TEST(BasicsPages, DefaultColoursFollowTheScheme) {
+  ui::Scheme scheme = ui::Scheme::classic();
+  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
+  scheme.buttonText = ui::Colour::rgb(255, 255, 0);
+  scheme.windowText = ui::Colour::rgb(128, 0, 0);
+  const ui::Rgb face = ui::toRgb(scheme.buttonFace);
+  const ui::Rgb text = ui::toRgb(scheme.buttonText);
+  const PixelFact facts[] = {
+      {300, 280, face, "window between the last frame and the closing note"},
+      {16, 60, face, "first way's label, left of its text"},
+      {17, 60, text, "first way's label, the N"},
+      {19, 36, text, "first frame's caption, the 1"},
+      {9, 11, text, "opening label, the S"},
+  };
+  support::expectPixels("frmSvětla", facts, scheme);
+}
+
+struct Topic {
+  const char* menu;
+  const char* window;
+  const char* title;
+};
+
+const Topic kTopics[] = {
+    {"Menu/Build/Základní věci/Zadávání hodnot", "frmZadávání", "Zadávání hodnot"},
+    {"Menu/Build/Základní věci/Stěny", "frmStěny", "Stěny"},
+    {"Menu/Build/Základní věci/Podlahy", "frmPodlahy", "Podlahy"},
+    {"Menu/Build/Základní věci/Světla", "frmSvětla", "Světla"},
+};
+
+// Each page has one button, "Zpět": it holds the focus whatever its focus
+// index, so Tab keeps it there and Enter or Space close the page; Escape does
+// nothing; every way of closing leads back to the main window, and the page
+// opens again as it first looked.
+TEST(BasicsPages, OpenFromTheMenuAndCloseEveryWay) {
+  for (const Topic& topic : kTopics) {
+    SCOPED_TRACE(topic.window);
+    support::Session s;
+    const Stack opened{"frmMorvax", topic.window};
+    s.menu(topic.menu);
+    ASSERT_EQ(s.windows(), opened);
+    EXPECT_EQ(s.window(topic.window).spec.title, topic.title);
+    EXPECT_EQ(s.focus(), "Command1");
+    const std::vector<ui::Rgb> firstLook = s.canvas(topic.window).pixels();
+
+    s.pressTab();
+    EXPECT_EQ(s.focus(), "Command1");
+    s.pressShiftTab();
+    EXPECT_EQ(s.focus(), "Command1");
+    s.pressEscape();
+    EXPECT_EQ(s.windows(), opened);
+
+    const std::vector<void (*)(support::Session&)> closings = {
+        [](support::Session& s) { s.click("Command1"); },
+        [](support::Session& s) { s.pressEnter(); },
+        [](support::Session& s) { s.pressSpace(); },
+        [](support::Session& s) { s.close(); },
+    };
+    for (auto closePage : closings) {
+      closePage(s);
+      EXPECT_EQ(s.windows(), (Stack{"frmMorvax"}));
+      s.menu(topic.menu);
+      ASSERT_EQ(s.windows(), opened);
+      EXPECT_EQ(s.focus(), "Command1");
+      EXPECT_EQ(s.canvas(topic.window).pixels(), firstLook);
+    }
+    EXPECT_FALSE(s.ended());
+  }
+}
+
+TEST(BasicsPages, TextsFitTheirLabels) {
+  struct Text {
+    const char* window;
+    const char* label;
+    int lines;
+  };
+  const Text texts[] = {
+      {"frmZadávání", "Label1", 1},  // one line high, with its leading blank
+      {"frmZadávání", "Label2", 2}, {"frmStěny", "Label1", 1},  {"frmStěny", "Label2", 2},
+      {"frmPodlahy", "Label1", 3},  // its runs of blanks break it twice
+      {"frmSvětla", "Label1", 1},   {"frmSvětla", "Label2", 3}, {"frmSvětla", "Label3", 1},
+      {"frmSvětla", "Label4", 2},   {"frmSvětla", "Label5", 1},
+  };
+  for (const Text& t : texts) support::expectTextFits(t.window, t.label, t.lines);
+}
+
+}  // namespace
