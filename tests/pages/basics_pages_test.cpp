@@ -12,11 +12,9 @@ namespace {
 
 using Stack = std::vector<std::string>;
 using support::kFacePixel;
-using support::kWindowTextPixel;
 using support::PixelFact;
 
-// Text is black on button face under the classic scheme.
-constexpr ui::Rgb kTextPixel = kWindowTextPixel;
+constexpr ui::Rgb kTextPixel = support::kBlackPixel;  // button text of the classic scheme
 
 constexpr PixelFact kValuesFacts[] = {
     // Both labels stand 8 pixels into their frames; the first caption's
