@@ -42,13 +42,97 @@ TEST(Pictures, WindowIconHasBothSizesOfTheSymbolOnAMaskedDisc) {
   EXPECT_EQ(pictures.smallIcon(ui::PictureId::MainPicture), nullptr);
 }
 
-TEST(Pictures, MainPictureIsOpaque640By480) {
+TEST(Pictures, DiscIconLeaves208CornerPixelsTransparent) {
   const platform::sdl::EmbeddedPictures pictures;
-  const ui::Bitmap* main = pictures.picture(ui::PictureId::MainPicture);
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->width, 640);
-  EXPECT_EQ(main->height, 480);
-  for (std::uint32_t p : main->argb) ASSERT_EQ(p >> 24, 0xFFu);
+  const ui::Bitmap* disc = pictures.picture(ui::PictureId::DiscIcon);
+  const ui::Bitmap* small = pictures.smallIcon(ui::PictureId::DiscIcon);
+  ASSERT_NE(disc, nullptr);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(disc->width, 32);
+  EXPECT_EQ(disc->height, 32);
+  EXPECT_EQ(small->width, 16);
+  EXPECT_EQ(small->height, 16);
+  int transparent = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const std::uint32_t a = disc->at(x, y) >> 24;
+      ASSERT_TRUE(a == 0 || a == 0xFF) << x << "," << y;
+      if (a == 0) {
+        ++transparent;
+        // Around the disc only: nothing within the disc's radius.
+        const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
+        EXPECT_GT(dx * dx + dy * dy, 15.0 * 15.0) << x << "," << y;
+      }
+    }
+  EXPECT_EQ(transparent, 208);
+  for (const ui::Bitmap* icon : {disc, small}) {
+    const int s = icon->width;
+    for (const auto& [x, y] : {std::pair{0, 0}, {s - 1, 0}, {0, s - 1}, {s - 1, s - 1}})
+      EXPECT_EQ(icon->at(x, y) >> 24, 0u) << s << ": " << x << "," << y;
+    EXPECT_EQ(icon->at(s / 2, s / 2) >> 24, 0xFFu) << s;  // the hole is drawn, not masked
+  }
+}
+
+TEST(Pictures, BitmapsHaveTheirSizesAndDepthsAndAreOpaque) {
+  struct Case {
+    ui::PictureId id;
+    int width, height, bitsPerPixel;
+  };
+  const platform::sdl::EmbeddedPictures pictures;
+  for (const Case& c : {Case{ui::PictureId::MainPicture, 640, 480, 24},
+                        Case{ui::PictureId::WarningPicture, 200, 123, 8},
+                        Case{ui::PictureId::AuthorPicture, 180, 252, 24},
+                        Case{ui::PictureId::VideoStill, 320, 267, 24}}) {
+    SCOPED_TRACE(static_cast<int>(c.id));
+    const auto file = embedded(c.id);
+    ASSERT_GE(file.size(), 54u);
+    EXPECT_EQ(file[28] | file[29] << 8, c.bitsPerPixel);
+    EXPECT_EQ(file[30] | file[31] << 8 | file[32] << 16 | file[33] << 24, 0);  // uncompressed
+    const ui::Bitmap* picture = pictures.picture(c.id);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, c.width);
+    EXPECT_EQ(picture->height, c.height);
+    for (std::uint32_t p : picture->argb) ASSERT_EQ(p >> 24, 0xFFu);
+    EXPECT_EQ(pictures.smallIcon(c.id), nullptr);
+  }
+}
+
+TEST(Pictures, WarningPictureUsesAFullPalette) {
+  const auto file = embedded(ui::PictureId::WarningPicture);
+  ASSERT_GE(file.size(), 54u);
+  const std::uint32_t used = file[46] | file[47] << 8, dataOffset = file[10] | file[11] << 8;
+  EXPECT_TRUE(used == 0 || used == 256) << used;
+  EXPECT_EQ(dataOffset, 14u + 40u + 256u * 4u);
+}
+
+TEST(Pictures, VideoStillHasAnOutlinedStillAboveAGreyCaptionBar) {
+  const platform::sdl::EmbeddedPictures pictures;
+  const ui::Bitmap* video = pictures.picture(ui::PictureId::VideoStill);
+  ASSERT_NE(video, nullptr);
+  ASSERT_EQ(video->width, 320);
+  ASSERT_EQ(video->height, 267);
+  constexpr std::uint32_t kGrey = 0xFFC0C0C0;
+  for (int x = 0; x < 320; ++x) {
+    EXPECT_EQ(video->at(x, 0), kOpaqueBlack) << x;
+    EXPECT_EQ(video->at(x, 240), kOpaqueBlack) << x;
+    EXPECT_EQ(video->at(x, 266), kOpaqueBlack) << x;
+  }
+  for (int y = 0; y <= 240; ++y) {
+    EXPECT_EQ(video->at(0, y), kOpaqueBlack) << y;
+    EXPECT_EQ(video->at(319, y), kOpaqueBlack) << y;
+  }
+  // The bar: grey with black text, and no outline of its own.
+  int text = 0;
+  for (int y = 241; y <= 265; ++y) {
+    EXPECT_EQ(video->at(0, y), kGrey) << y;
+    EXPECT_EQ(video->at(319, y), kGrey) << y;
+    for (int x = 0; x < 320; ++x) {
+      const std::uint32_t p = video->at(x, y);
+      ASSERT_TRUE(p == kGrey || p == kOpaqueBlack) << x << "," << y;
+      text += p == kOpaqueBlack;
+    }
+  }
+  EXPECT_GT(text, 0);
 }
 
 TEST(Pictures, IconImagesAreChosenByWidth) {
