@@ -533,16 +533,24 @@ struct Runtime::Impl {
         int& sel = m.selection[level];
         switch (e.key) {
           case Key::Left:
-          case Key::Right:
+          case Key::Right: {
+            const bool right = e.key == Key::Right;
             if (level == 0) {
-              sel = (sel + (e.key == Key::Right ? 1 : n - 1)) % n;
-            } else if (e.key == Key::Left) {
+              sel = (sel + (right ? 1 : n - 1)) % n;
+            } else if (right && sel >= 0 && !(*items)[sel].children.empty()) {
+              highlight(d, m, level, sel, true);
+            } else if (!right && level > 1) {
               m.selection.pop_back();
               --m.open;
-            } else if (sel >= 0 && !(*items)[sel].children.empty()) {
-              highlight(d, m, level, sel, true);
+            } else {
+              // Off the end of a pull-down: on to the neighbouring menu of the bar, opened.
+              const int bar = static_cast<int>(d.menus.size());
+              const int next = (m.selection[0] + (right ? 1 : bar - 1)) % bar;
+              m = {};
+              highlight(d, m, 0, next, true);
             }
             break;
+          }
           case Key::Up:
           case Key::Down:
             if (level == 0) {
