@@ -47,14 +47,36 @@ double ellipse(double x, double y, double cx, double cy, double rx, double ry) {
   return dx * dx + dy * dy;
 }
 
-// The figure seen from behind: head, neck and shoulders as one outline.
-// Returns a value below 1 inside.
+// Approximate signed distance to an ellipse, in pixels (negative inside).
+double ellipseDistance(double x, double y, double cx, double cy, double rx, double ry) {
+  const double dx = x - cx, dy = y - cy;
+  const double f = dx * dx / (rx * rx) + dy * dy / (ry * ry) - 1;
+  const double gx = dx / (rx * rx), gy = dy / (ry * ry);
+  return f / (2 * std::sqrt(gx * gx + gy * gy) + 1e-9);
+}
+
+// The union of two shapes with the seam between them rounded over `k` pixels.
+double smoothUnion(double a, double b, double k) {
+  const double h = std::max(k - std::abs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k / 4;
+}
+
+// The figure seen from behind, head, ears, neck and shoulders in one outline:
+// its signed distance in pixels.
 double figure(double x, double y) {
-  const double head = ellipse(x, y, 60, 150, 22, 27);
-  const double neck = (std::abs(x - 60) < 13 && y > 160 && y < 190) ? 0.0 : 2.0;
-  // Shoulders: a wide ellipse cut off by the bottom of the picture.
-  const double shoulders = ellipse(x, y, 60, 252, 78, 70);
-  return std::min({head, neck, shoulders});
+  const double head = ellipseDistance(x, y, 62, 144, 20, 25);
+  const double ears =
+      std::min(ellipseDistance(x, y, 43, 149, 3, 6), ellipseDistance(x, y, 81, 149, 3, 6));
+  const double neck = std::max({std::abs(x - 62) - 12, 158 - y});
+  const double shoulders = ellipseDistance(x, y, 62, 270, 84, 80);
+  return smoothUnion(smoothUnion(std::min(head, ears), neck, 4), shoulders, 14);
+}
+
+// The back of the chair, in front of the figure: a rounded rectangle.
+double chair(double x, double y) {
+  const double qx = std::abs(x - 62) - 38, qy = std::abs(y - 250) - 34, r = 12;
+  const double ox = std::max(qx + r, 0.0), oy = std::max(qy + r, 0.0);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx + r, qy + r), 0.0) - r;
 }
 
 Rgb sceneAt(double x, double y, const Image& screen) {
@@ -67,6 +89,10 @@ Rgb sceneAt(double x, double y, const Image& screen) {
   if (y > 176) c = mix(Rgb{70, 50, 36}, Rgb{48, 34, 26}, (y - 176) / 12);
   if (y > 188) c = {22, 16, 14};
   if (y > 176 && y < 177.5) c = {110, 84, 60};
+  if (y > 176 && y < 188) {
+    const double lit = std::max(0.0, 1 - ellipse(x, y, 91, 178, 90, 14));
+    c = add(c, scale(Rgb{40, 50, 80}, lit));
+  }
 
   // Monitor: casing, stand and base.
   const bool casing = x > 28 && x < 154 && y > 46 && y < 150;
@@ -95,24 +121,38 @@ Rgb sceneAt(double x, double y, const Image& screen) {
     }
   }
 
+  // A stack of discs in their cases at the left.
+  for (int i = 0; i < 4; ++i) {
+    const double top = 166 + i * 3.0;
+    if (x > 6 - i && x < 36 - i && y >= top && y < top + 3)
+      c = y < top + 0.8 ? Rgb{150, 156, 170} : i % 2 ? Rgb{60, 70, 96} : Rgb{90, 40, 40};
+  }
+
   // A mug on the desk to the right.
   if (x > 150 && x < 166 && y > 160 && y < 182) c = y < 162 ? Rgb{60, 20, 18} : Rgb{150, 40, 34};
   if (ellipse(x, y, 168, 170, 5, 6) < 1 && ellipse(x, y, 168, 170, 2.5, 3.5) > 1) c = {130, 34, 30};
 
-  // The figure, a silhouette with the screen's light on its edges.
+  // The figure, a silhouette with the screen's light caught along its edges.
   const double f = figure(x, y);
-  if (f < 1) {
-    c = {14, 14, 20};
-    const double edge = figure(x + 1.5, y + 3.0);
-    if (edge >= 1) c = mix(c, {80, 110, 170}, 0.7);
+  if (f < 0) {
+    c = {14, 14, 22};
+    if (f > -2.2) {
+      const double up = figure(x, y - 1) - f;  // how much the edge faces the screen
+      c = mix(c, {96, 128, 190}, std::clamp(0.35 + up, 0.0, 1.0) * (1 + f / 2.2));
+    }
+  }
+  const double back = chair(x, y);
+  if (back < 0) {
+    // Padded: lighter along its top, where the screen's light reaches it.
+    c = mix(Rgb{40, 40, 52}, Rgb{20, 20, 28}, std::clamp((y - 216) / 30, 0.0, 1.0));
+    if (back > -1.5) c = {70, 72, 88};
   }
   return c;
 }
 
 }  // namespace
 
-Image authorPicture(const Font& small, const Font& large) {
-  (void)small;
+Image authorPicture(const Font& large) {
   Image img(kW, kH);
   const Image screen = screenImage();
   const int n = 3;

@@ -320,8 +320,8 @@ int main(int argc, char** argv) {
     writeFile(dir / "window.ico", icoFile({icon(32, 0.2, 0.3, 0.82), icon(16, 0.22, 0.36, 0.86)}));
     writeFile(dir / "main.bmp", bmpFile(mainPicture(small, large)));
     writeFile(dir / "disc.ico", icoFile({discIcon(32), discIcon(16)}));
-    writeFile(dir / "warning.bmp", bmp8File(warningPicture(small, large)));
-    writeFile(dir / "author.bmp", bmpFile(authorPicture(small, large)));
+    writeFile(dir / "warning.bmp", bmp8File(warningPicture()));
+    writeFile(dir / "author.bmp", bmpFile(authorPicture(large)));
     writeFile(dir / "video.bmp", bmpFile(videoStill(small)));
   } catch (const std::exception& e) {
     std::cerr << "make-assets: " << e.what() << '\n';

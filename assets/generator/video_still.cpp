@@ -34,39 +34,67 @@ double wave(double t) {
 // A hall: brick walls, a tiled floor with a pool of water in it, two
 // pillars, lamps in the ceiling and a door in the far wall.
 constexpr double kLeft = -3.2, kRight = 3.2, kFloor = 0, kCeiling = 2.7, kBack = 13;
-struct Pillar {
-  double x0, x1, z0, z1;
+// Blocks standing in the hall: two pillars from floor to ceiling and a few
+// crates.
+enum class Block { Pillar, Crate };
+struct Solid {
+  V3 lo, hi;
+  Block kind;
 };
-constexpr Pillar kPillars[] = {{-2.2, -1.6, 5.2, 5.8}, {1.6, 2.2, 5.2, 5.8}};
+constexpr Solid kSolids[] = {
+    {{-2.2, 0, 5.2}, {-1.6, kCeiling, 5.8}, Block::Pillar},
+    {{1.6, 0, 5.2}, {2.2, kCeiling, 5.8}, Block::Pillar},
+    {{-3.2, 0, 3.0}, {-2.4, 0.8, 3.8}, Block::Crate},
+    {{-3.2, 0, 3.9}, {-2.5, 0.7, 4.6}, Block::Crate},
+    {{-3.1, 0.8, 3.1}, {-2.5, 1.4, 3.7}, Block::Crate},
+    {{2.2, 0, 3.0}, {3.2, 1.0, 4.0}, Block::Crate},
+    {{2.5, 1.0, 3.2}, {3.1, 1.6, 3.8}, Block::Crate},
+};
 constexpr double kPoolX0 = -1.2, kPoolX1 = 1.2, kPoolZ0 = 2.8, kPoolZ1 = 8.6;
 constexpr V3 kLamps[] = {{0, 2.6, 2.2}, {0, 2.6, 5.5}, {0, 2.6, 8.8}, {0, 2.6, 11.8}};
 
-enum class Surface { Floor, Ceiling, LeftWall, RightWall, BackWall, Pillar };
+enum class Surface { Floor, Ceiling, LeftWall, RightWall, BackWall, Solid };
 struct Hit {
   double t = std::numeric_limits<double>::infinity();
   Surface surface = Surface::BackWall;
   V3 normal;
+  const Solid* solid = nullptr;
 };
 
 Hit trace(V3 o, V3 d) {
   Hit h;
-  auto consider = [&](double t, Surface s, V3 n) {
-    if (t > 1e-6 && t < h.t) h = {t, s, n};
+  auto consider = [&](double t, Surface s, V3 n, const Solid* solid = nullptr) {
+    if (t > 1e-6 && t < h.t) h = {t, s, n, solid};
   };
   if (d.y < 0) consider((kFloor - o.y) / d.y, Surface::Floor, {0, 1, 0});
   if (d.y > 0) consider((kCeiling - o.y) / d.y, Surface::Ceiling, {0, -1, 0});
   if (d.x < 0) consider((kLeft - o.x) / d.x, Surface::LeftWall, {1, 0, 0});
   if (d.x > 0) consider((kRight - o.x) / d.x, Surface::RightWall, {-1, 0, 0});
   if (d.z > 0) consider((kBack - o.z) / d.z, Surface::BackWall, {0, 0, -1});
-  for (const Pillar& p : kPillars) {
-    // Slabs in x and z; the pillars reach from floor to ceiling.
-    double tx0 = (p.x0 - o.x) / d.x, tx1 = (p.x1 - o.x) / d.x;
-    double tz0 = (p.z0 - o.z) / d.z, tz1 = (p.z1 - o.z) / d.z;
-    V3 nx{d.x > 0 ? -1.0 : 1.0, 0, 0}, nz{0, 0, d.z > 0 ? -1.0 : 1.0};
-    if (tx0 > tx1) std::swap(tx0, tx1);
-    if (tz0 > tz1) std::swap(tz0, tz1);
-    const double enter = std::max(tx0, tz0), leave = std::min(tx1, tz1);
-    if (enter < leave && enter > 0) consider(enter, Surface::Pillar, tx0 > tz0 ? nx : nz);
+  for (const Solid& s : kSolids) {
+    // Slabs: the ray enters the block where it has entered all three.
+    double enter = -std::numeric_limits<double>::infinity();
+    double leave = std::numeric_limits<double>::infinity();
+    V3 normal;
+    const double o3[] = {o.x, o.y, o.z}, d3[] = {d.x, d.y, d.z};
+    const double lo[] = {s.lo.x, s.lo.y, s.lo.z}, hi[] = {s.hi.x, s.hi.y, s.hi.z};
+    bool missed = false;
+    for (int a = 0; a < 3 && !missed; ++a) {
+      if (d3[a] == 0) {
+        missed = o3[a] < lo[a] || o3[a] > hi[a];
+        continue;
+      }
+      double t0 = (lo[a] - o3[a]) / d3[a], t1 = (hi[a] - o3[a]) / d3[a];
+      if (t0 > t1) std::swap(t0, t1);
+      if (t0 > enter) {
+        enter = t0;
+        normal = {};
+        const double n = d3[a] > 0 ? -1.0 : 1.0;
+        (a == 0 ? normal.x : a == 1 ? normal.y : normal.z) = n;
+      }
+      leave = std::min(leave, t1);
+    }
+    if (!missed && enter < leave && enter > 0) consider(enter, Surface::Solid, normal, &s);
   }
   return h;
 }
@@ -87,12 +115,12 @@ bool inPool(V3 p) {
 
 // The lamps' light on a surface, with a little ambient light.
 double lighting(V3 p, V3 n) {
-  double sum = 0.18;
+  double sum = 0.26;
   for (const V3& lamp : kLamps) {
     const V3 l = lamp - p;
     const double d2 = dot(l, l);
     const double lambert = std::max(0.0, dot(n, l)) / std::sqrt(d2);
-    sum += 1.9 * lambert / (1.0 + 0.55 * d2);
+    sum += 1.6 * lambert / (1.0 + 0.22 * d2);
   }
   return sum;
 }
@@ -134,7 +162,14 @@ Rgb surfaceColour(V3 o, V3 d, const Hit& h, bool reflected) {
         if (std::abs(p.x) < 0.3 && std::abs(p.z - lamp.z) < 0.3) return {255, 246, 214};
       c = {58, 60, 68};
       if (frac(p.z / 1.1) < 0.04 || frac(p.x / 1.1) < 0.04) c = {36, 36, 42};
-      break;
+      // The lamps light the panels round them.
+      for (const V3& lamp : kLamps) {
+        const double dx = std::max(0.0, std::abs(p.x) - 0.3),
+                     dz = std::max(0.0, std::abs(p.z - lamp.z) - 0.3);
+        c = add(c, scale(Rgb{120, 112, 90}, 1 / (1 + 12 * (dx * dx + dz * dz))));
+      }
+      // Light thrown back by the floor.
+      return scale(c, lighting(p, h.normal) + 0.5 * lighting({p.x, 0, p.z}, {0, 1, 0}) * 0.4);
     }
     case Surface::LeftWall:
     case Surface::RightWall: {
@@ -161,11 +196,26 @@ Rgb surfaceColour(V3 o, V3 d, const Hit& h, bool reflected) {
       if (std::abs(p.x) < 0.12 && p.y > 2.08 && p.y < 2.22) return {255, 60, 40};
       break;
     }
-    case Surface::Pillar: {
-      c = p.y < 0.2 ? Rgb{60, 62, 70} : Rgb{112, 110, 104};
-      if (frac(p.y / 0.45) < 0.05) c = {70, 68, 64};
-      c = scale(c, 1.0 + 0.2 * grain(static_cast<std::uint32_t>(cell((p.x + p.z) * 40)),
-                                     static_cast<std::uint32_t>(cell(p.y * 40)), 6));
+    case Surface::Solid: {
+      if (h.solid->kind == Block::Pillar) {
+        c = p.y < 0.2 ? Rgb{60, 62, 70} : Rgb{112, 110, 104};
+        if (frac(p.y / 0.45) < 0.05) c = {70, 68, 64};
+        c = scale(c, 1.0 + 0.2 * grain(static_cast<std::uint32_t>(cell((p.x + p.z) * 40)),
+                                       static_cast<std::uint32_t>(cell(p.y * 40)), 6));
+      } else {
+        // A wooden crate: planks in a frame, a brace across each face.
+        const V3 lo = h.solid->lo, hi = h.solid->hi;
+        const bool side = h.normal.x != 0, top = h.normal.y != 0;
+        const double s0 = side ? (p.z - lo.z) / (hi.z - lo.z) : (p.x - lo.x) / (hi.x - lo.x);
+        const double t0 = top ? (p.z - lo.z) / (hi.z - lo.z) : (p.y - lo.y) / (hi.y - lo.y);
+        const bool frame = s0 < 0.1 || s0 > 0.9 || t0 < 0.1 || t0 > 0.9;
+        const bool brace = std::abs(s0 - t0) < 0.07;
+        const double plank = frac(t0 * 5);
+        c = frame || brace ? Rgb{150, 104, 52} : Rgb{120, 80, 40};
+        if (!frame && !brace && plank < 0.08) c = {70, 46, 24};
+        c = scale(c, 1.0 + 0.25 * grain(static_cast<std::uint32_t>(cell(s0 * 60)),
+                                        static_cast<std::uint32_t>(cell(t0 * 12)), 7));
+      }
       break;
     }
   }
@@ -195,7 +245,7 @@ Image videoStill(const Font& small) {
         for (int sx = 0; sx < n; ++sx) {
           const double u = (px + (sx + 0.5) / n - half) / half;
           const double v = -(py + (sy + 0.5) / n - viewH * 0.5) / half;
-          sum = add(sum, shade(eye, normalised({u, v - 0.06, 1}), false));
+          sum = add(sum, shade(eye, normalised({u, v - 0.02, 1}), false));
         }
       img.set(1 + px, 1 + py, scale(sum, 1.0 / (n * n)));
     }

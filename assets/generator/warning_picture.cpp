@@ -104,7 +104,11 @@ void drawSign(Image& img, P centre, double size) {
           const P p{px + (sx + 0.5) / n, py + (sy + 0.5) / n};
           const double d = triangleDistance(p, a, b, c) - round;
           const double ds = triangleDistance({p.x - 4, p.y - 5}, a, b, c) - round;
-          Rgb col = scale(img.at(px, py), 1 - 0.6 * std::clamp(0.5 - ds / 8, 0.0, 1.0));
+          // A warm glow spreads round the sign over the plan; its shadow
+          // falls to the bottom right.
+          const double glow = std::max(0.0, 1 - std::max(0.0, d) / 22);
+          Rgb col = add(img.at(px, py), scale(Rgb{90, 64, 0}, glow * glow * glow));
+          col = scale(col, 1 - 0.7 * std::clamp(0.5 - ds / 6, 0.0, 1.0));
           if (d <= 0) {
             if (d > -border) {
               col = {18, 14, 6};
@@ -133,12 +137,13 @@ void drawSign(Image& img, P centre, double size) {
 
 }  // namespace
 
-Image warningPicture(const Font& small, const Font& large) {
-  (void)small;
-  (void)large;
+Image warningPicture() {
   Image img(200, 123);
   drawPlan(img);
-  drawSign(img, {140, 66}, 104);
+  // The sign's rounded outline spans its height plus the rounding; it is
+  // centred in the picture's height.
+  const double size = 90, h = size * 0.8660254037844386;
+  drawSign(img, {141, 61.5 + h / 6}, size);
   return img;
 }
 
