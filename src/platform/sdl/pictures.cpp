@@ -151,31 +151,31 @@ void writePng(const ui::Canvas& canvas, const std::string& path) {
   if (IMG_SavePNG(s.get(), path.c_str()) != 0) fail("cannot write " + path);
 }
 
-EmbeddedPictures::EmbeddedPictures() {
-  for (ui::PictureId id :
-       {ui::PictureId::WindowIcon, ui::PictureId::MainPicture, ui::PictureId::WarningPicture,
-        ui::PictureId::DiscIcon, ui::PictureId::AuthorPicture, ui::PictureId::VideoStill}) {
-    const auto file = assets::pictureFile(id);
-    if (file.empty()) continue;
-    if (isIco(file)) {
-      pictures_.emplace(id, decodeIcon(file, 32));
-      for (const IconEntry& entry : iconEntries(file)) {
-        if (entry.width == 16) smallIcons_.emplace(id, toBitmap(loadIconEntry(entry).get(), true));
-      }
-    } else {
-      pictures_.emplace(id, decodePicture(file));
+const EmbeddedPictures::Decoded& EmbeddedPictures::decoded(ui::PictureId id) const {
+  const auto [it, fresh] = cache_.try_emplace(id);
+  if (!fresh) return it->second;
+  Decoded& d = it->second;
+  const auto file = assets::pictureFile(id);
+  if (file.empty()) return d;
+  if (isIco(file)) {
+    d.picture = decodeIcon(file, 32);
+    for (const IconEntry& entry : iconEntries(file)) {
+      if (entry.width == 16) d.smallIcon = toBitmap(loadIconEntry(entry).get(), true);
     }
+  } else {
+    d.picture = decodePicture(file);
   }
+  return d;
 }
 
 const ui::Bitmap* EmbeddedPictures::picture(ui::PictureId id) const {
-  const auto it = pictures_.find(id);
-  return it == pictures_.end() ? nullptr : &it->second;
+  const auto& p = decoded(id).picture;
+  return p ? &*p : nullptr;
 }
 
 const ui::Bitmap* EmbeddedPictures::smallIcon(ui::PictureId id) const {
-  const auto it = smallIcons_.find(id);
-  return it == smallIcons_.end() ? nullptr : &it->second;
+  const auto& p = decoded(id).smallIcon;
+  return p ? &*p : nullptr;
 }
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include <string>
@@ -20,16 +21,21 @@ ui::Bitmap decodeIcon(std::span<const unsigned char> file, int size);
 // Writes a canvas as a PNG file; throws platform::Error on failure.
 void writePng(const ui::Canvas& canvas, const std::string& path);
 
-// Every picture embedded in the program, decoded once at construction.
+// Every picture embedded in the program, each decoded on first use, so that
+// start-up pays only for what the first window shows.
 class EmbeddedPictures final : public ui::PictureSource {
  public:
-  EmbeddedPictures();
   const ui::Bitmap* picture(ui::PictureId id) const override;
   const ui::Bitmap* smallIcon(ui::PictureId id) const override;
 
  private:
-  std::map<ui::PictureId, ui::Bitmap> pictures_;
-  std::map<ui::PictureId, ui::Bitmap> smallIcons_;
+  struct Decoded {
+    std::optional<ui::Bitmap> picture;
+    std::optional<ui::Bitmap> smallIcon;
+  };
+  const Decoded& decoded(ui::PictureId id) const;
+
+  mutable std::map<ui::PictureId, Decoded> cache_;
 };
 
 }  // namespace platform::sdl
