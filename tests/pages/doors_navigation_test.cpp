@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/page_roads.h"
 #include "support/session.h"
 
 namespace {
@@ -21,23 +22,26 @@ struct DoorsSession : support::Session {
   }
 };
 
-struct Road {
-  std::vector<const char*> opening;  // buttons pressed on the doors page and a choice page
-  const char* button;                // the button that opens the target
-  const char* target;
-  const char* back;  // the target's "Zpět"
-};
+const support::PageRoad kDoorsPage = {.menu = kDoorsMenu,
+                                      .window = "frmDveře",
+                                      .caption = "Dveře",
+                                      .back = "Command5",
+                                      .soleFocus = false};
 
-// Every button that opens a window, with the windows already open beneath it.
-const Road kRoads[] = {
-    {{}, "Command1", "frmJnd", "Command1"},
-    {{}, "Command2", "frmDostr", "Command3"},
-    {{}, "Command3", "frmDnh", "Command1"},
-    {{}, "Command4", "frmDd", "Command3"},
-    {{"Command2"}, "Command1", "frm90", "Command1"},
-    {{"Command2"}, "Command2", "frmZasouvací", "Command1"},
-    {{"Command4"}, "Command1", "frmDd90", "Command1"},
-    {{"Command4"}, "Command2", "frmDzs", "Command1"},
+// Every button that opens a window, with the windows open beneath it. The
+// choice pages' "Zpět" is their third button.
+const Stack kOverDoors{"frmMorvax", "frmDveře"};
+const Stack kOverSingle{"frmMorvax", "frmDveře", "frmDostr"};
+const Stack kOverDouble{"frmMorvax", "frmDveře", "frmDd"};
+const support::PageRoad kRoads[] = {
+    {kDoorsMenu, "frmJnd", "Jednoduché nahoru / dolu", {"Command1"}, kOverDoors},
+    {kDoorsMenu, "frmDostr", "do strany", {"Command2"}, kOverDoors, "Command3", false},
+    {kDoorsMenu, "frmDnh", "Dvojité nahoru / dolu", {"Command3"}, kOverDoors},
+    {kDoorsMenu, "frmDd", "do strany", {"Command4"}, kOverDoors, "Command3", false},
+    {kDoorsMenu, "frm90", "o 90°", {"Command2", "Command1"}, kOverSingle},
+    {kDoorsMenu, "frmZasouvací", "zasouvací", {"Command2", "Command2"}, kOverSingle},
+    {kDoorsMenu, "frmDd90", "o 90°", {"Command4", "Command1"}, kOverDouble},
+    {kDoorsMenu, "frmDzs", "zasouvací", {"Command4", "Command2"}, kOverDouble},
 };
 
 // Enter pressed and released, as the window system reports it.
@@ -50,45 +54,16 @@ std::vector<platform::Event> enterKey() {
   return {down, up};
 }
 
+// By "Zpět" and by the close box; the keys that press it have tests of their own.
 TEST(DoorsTopic, EachButtonOpensItsWindowAndBackReturnsOneLevel) {
-  for (const Road& road : kRoads) {
-    SCOPED_TRACE(road.target);
-    DoorsSession s;
-    for (const char* button : road.opening) s.click(button);
-    const Stack beneath = s.windows();
-    Stack opened = beneath;
-    opened.push_back(road.target);
-
-    s.click(road.button);
-    ASSERT_EQ(s.windows(), opened);
-    EXPECT_EQ(s.focus(), "Command1");
-    const std::vector<ui::Rgb> firstLook = s.canvas(road.target).pixels();
-
-    s.click(road.back);
-    EXPECT_EQ(s.windows(), beneath);
-
-    // Built anew: the second opening looks like the first; the close box acts as "Zpět".
-    s.click(road.button);
-    ASSERT_EQ(s.windows(), opened);
-    EXPECT_EQ(s.canvas(road.target).pixels(), firstLook);
-    s.close();
-    EXPECT_EQ(s.windows(), beneath);
+  for (const support::PageRoad& road : kRoads) {
+    support::expectRoundTrip(road,
+                             {.ways = {support::Closing::ClickBack, support::Closing::CloseBox}});
   }
 }
 
 TEST(DoorsTopic, DoorsPageReturnsToTheMainWindow) {
-  {
-    DoorsSession s;
-    s.click("Command5");
-    EXPECT_EQ(s.windows(), (Stack{"frmMorvax"}));
-    EXPECT_FALSE(s.ended());
-  }
-  {
-    DoorsSession s;
-    s.close();
-    EXPECT_EQ(s.windows(), (Stack{"frmMorvax"}));
-    EXPECT_FALSE(s.ended());
-  }
+  support::expectRoundTrip(kDoorsPage);
 }
 
 TEST(DoorsTopic, FocusMovesAmongTheButtonsInTheirOrder) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/page_checks.h"
-#include "support/session.h"
+#include "support/page_roads.h"
 
 namespace {
 
@@ -107,41 +107,22 @@ TEST(DoubleDoorPages, TextsFitTheirLabels) {
   support::expectTextFits("frmDzs", "Label1", 2);
 }
 
-struct Opening {
-  const char* page;
-  std::vector<const char*> buttons;  // pressed on the doors page, then on the choice page
-};
-
-const Opening kOpenings[] = {
-    {"frmDnh", {"Command3"}},
-    {"frmDd90", {"Command4", "Command1"}},
-    {"frmDzs", {"Command4", "Command2"}},
+constexpr const char* kDoorsMenu = "Menu/Build/Základní věci/Dveře";
+const std::vector<std::string> kOverDoors{"frmMorvax", "frmDveře"};
+const std::vector<std::string> kOverChoice{"frmMorvax", "frmDveře", "frmDd"};
+const support::PageRoad kRoads[] = {
+    {kDoorsMenu, "frmDnh", "Dvojité nahoru / dolu", {"Command3"}, kOverDoors},
+    {kDoorsMenu, "frmDd90", "o 90°", {"Command4", "Command1"}, kOverChoice},
+    {kDoorsMenu, "frmDzs", "zasouvací", {"Command4", "Command2"}, kOverChoice},
 };
 
 // Escape leaves the page open, the window beneath ignores a click, and Enter
 // or Space press "Zpět", the focused button even where the label is first in
 // the focus order.
 TEST(DoubleDoorPages, KeysOnTheOpenPage) {
-  for (const Opening& o : kOpenings) {
-    SCOPED_TRACE(o.page);
-    support::Session s;
-    s.menu("Menu/Build/Základní věci/Dveře");
-    for (const char* button : o.buttons) s.click(button);
-    ASSERT_EQ(s.top(), o.page);
-    std::vector<std::string> beneath = s.windows();
-    beneath.pop_back();
-
-    s.pressEscape();
-    EXPECT_EQ(s.top(), o.page);
-    s.click(beneath.back(), "Command1");
-    EXPECT_EQ(s.top(), o.page);
-
-    s.pressEnter();
-    EXPECT_EQ(s.windows(), beneath);
-    s.click(o.buttons.back());
-    ASSERT_EQ(s.top(), o.page);
-    s.pressSpace();
-    EXPECT_EQ(s.windows(), beneath);
+  for (const support::PageRoad& road : kRoads) {
+    support::expectRoundTrip(road, {.ways = {support::Closing::Enter, support::Closing::Space},
+                                    .ignored = support::clickBeneath});
   }
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/page_checks.h"
+#include "support/page_roads.h"
 #include "support/paint_support.h"
-#include "support/session.h"
 
 namespace {
 
@@ -208,51 +208,15 @@ TEST(FurtherEffectsPages, TextsFitTheirLabels) {
   for (const Fit& f : fits) support::expectTextFits(f.window, f.label, f.lines);
 }
 
-struct Topic {
-  const char* menu;
-  const char* page;
-  const char* title;
-};
-
-const Topic kTopics[] = {
+const support::PageRoad kRoads[] = {
     {"Menu/Build/Další efekty/Točící se světlo", "frmTočs", "Točící se světlo"},
     {"Menu/Build/Další efekty/Díra do zdi", "frmDíra", "Díra do zdi"},
 };
 
-using Stack = std::vector<std::string>;
-
+// The main window beneath takes no input either.
 TEST(FurtherEffectsPages, OpenFromTheMenuAndCloseBackToTheMainWindow) {
-  for (const Topic& t : kTopics) {
-    SCOPED_TRACE(t.page);
-    support::Session s;
-    s.menu(t.menu);
-    ASSERT_EQ(s.windows(), (Stack{"frmMorvax", t.page}));
-    EXPECT_EQ(s.window(t.page).spec.title, t.title);
-    EXPECT_EQ(s.focus(), "Command1");
-    const std::vector<ui::Rgb> firstLook = s.canvas(t.page).pixels();
-
-    // The main window beneath takes no input; Escape does nothing.
-    s.click("frmMorvax", "Command1");
-    s.pressEscape();
-    EXPECT_EQ(s.windows(), (Stack{"frmMorvax", t.page}));
-
-    s.click("Command1");
-    EXPECT_EQ(s.windows(), Stack{"frmMorvax"});
-
-    // Built anew each time; Enter, Space and the close box all close it.
-    s.menu(t.menu);
-    EXPECT_EQ(s.canvas(t.page).pixels(), firstLook);
-    s.pressTab();
-    EXPECT_EQ(s.focus(), "Command1");
-    s.pressEnter();
-    EXPECT_EQ(s.windows(), Stack{"frmMorvax"});
-    s.menu(t.menu);
-    s.pressSpace();
-    EXPECT_EQ(s.windows(), Stack{"frmMorvax"});
-    s.menu(t.menu);
-    s.close();
-    EXPECT_EQ(s.windows(), Stack{"frmMorvax"});
-    EXPECT_FALSE(s.ended());
+  for (const support::PageRoad& road : kRoads) {
+    support::expectRoundTrip(road, {.ignored = support::clickBeneath});
   }
 }
 

@@ -2,79 +2,30 @@
 // menu, and the author page stacked over the About page.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "support/page_roads.h"
 #include "support/session.h"
 
 namespace {
 
 using Stack = std::vector<std::string>;
 
-struct Page {
-  const char* menu;
-  std::vector<const char*> then;  // buttons pressed on the way
-  const char* window;
-  const char* caption;  // title bar, UTF-8
-  Stack beneath;
+// "Zpět" is Command1 on all three; the About page's second button opens the
+// author page over it.
+const support::PageRoad kRoads[] = {
+    {"Info/Upozornění", "frmUpozornění", "Upozornění"},
+    {.menu = "Info/About Tipy", .window = "frmAbout", .caption = "About Návod", .soleFocus = false},
+    {.menu = "Info/About Tipy",
+     .window = "frmTrelkin",
+     .caption = "TRELKIN",
+     .then = {"Command2"},
+     .beneath = {"frmMorvax", "frmAbout"}},
 };
-
-const Page kPages[] = {
-    {"Info/Upozornění", {}, "frmUpozornění", "Upozornění", {"frmMorvax"}},
-    {"Info/About Tipy", {}, "frmAbout", "About Návod", {"frmMorvax"}},
-    {"Info/About Tipy", {"Command2"}, "frmTrelkin", "TRELKIN", {"frmMorvax", "frmAbout"}},
-};
-
-// Every way a page's "Zpět" (Command1 on all three) or its window closes it.
-struct Closing {
-  const char* how;
-  std::function<void(support::Session&)> close;
-};
-
-const Closing kClosings[] = {
-    {"click on Zpět", [](support::Session& s) { s.click("Command1"); }},
-    {"Enter", [](support::Session& s) { s.pressEnter(); }},
-    {"Space", [](support::Session& s) { s.pressSpace(); }},
-    {"close box", [](support::Session& s) { s.close(); }},
-};
-
-void open(support::Session& s, const Page& page) {
-  s.menu(page.menu);
-  for (const char* button : page.then) s.click(button);
-}
 
 TEST(InfoTopics, EachPageOpensClosesAndReopensTheSame) {
-  for (const Page& page : kPages) {
-    for (const Closing& closing : kClosings) {
-      SCOPED_TRACE(std::string(page.window) + ", " + closing.how);
-      support::Session s;
-      open(s, page);
-      Stack opened = page.beneath;
-      opened.push_back(page.window);
-      ASSERT_EQ(s.windows(), opened);
-      EXPECT_EQ(s.window(page.window).spec.title, page.caption);
-      EXPECT_EQ(s.focus(), "Command1");
-      const std::vector<ui::Rgb> firstLook = s.canvas(page.window).pixels();
-
-      s.pressEscape();
-      EXPECT_EQ(s.windows(), opened);
-
-      closing.close(s);
-      EXPECT_EQ(s.windows(), page.beneath);
-      EXPECT_FALSE(s.ended());
-
-      // Again from the window beneath.
-      if (page.then.empty()) {
-        s.menu(page.menu);
-      } else {
-        s.click(page.then.back());
-      }
-      ASSERT_EQ(s.windows(), opened);
-      EXPECT_EQ(s.focus(), "Command1");
-      EXPECT_EQ(s.canvas(page.window).pixels(), firstLook);
-    }
-  }
+  for (const support::PageRoad& road : kRoads) support::expectRoundTrip(road);
 }
 
 TEST(InfoTopics, AboutFocusMovesBetweenItsTwoButtons) {

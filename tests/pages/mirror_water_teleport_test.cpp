@@ -2,11 +2,8 @@
 // marker labels, their texts, and how each page opens from the menu and closes.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "support/page_checks.h"
-#include "support/session.h"
+#include "support/page_roads.h"
 
 namespace {
 
@@ -102,53 +99,14 @@ TEST(MirrorWaterTeleportPages, TextsFitTheirLabels) {
   for (const Text& t : texts) support::expectTextFits(t.window, t.label, t.lines);
 }
 
-struct Page {
-  const char* menu;
-  const char* window;
-  const char* caption;  // UTF-8
-};
-
-const Page kPages[] = {
+const support::PageRoad kRoads[] = {
     {"Menu/Build/Základní věci/Zrcadla", "frmZrcadla", "Zrcadla"},
     {"Menu/Build/Základní věci/Voda", "frmVoda", "Voda"},
     {"Menu/Build/Základní věci/Teleporty", "frmTeleporty", "Teleporty"},
 };
 
-using Stack = std::vector<std::string>;
-
-// "Zpět", the close box, Enter and Space each close the page; Escape and Tab
-// change nothing; every opening looks like the first.
 TEST(MirrorWaterTeleportPages, OpenAndClose) {
-  const Stack mainOnly{"frmMorvax"};
-  for (const Page& p : kPages) {
-    SCOPED_TRACE(p.window);
-    support::Session s;
-    s.menu(p.menu);
-    ASSERT_EQ(s.windows(), (Stack{"frmMorvax", p.window}));
-    EXPECT_EQ(s.window(p.window).spec.title, p.caption);
-    EXPECT_EQ(s.focus(), "Command1");
-    const std::vector<ui::Rgb> firstLook = s.canvas(p.window).pixels();
-
-    s.pressEscape();
-    s.pressTab();
-    EXPECT_EQ(s.top(), p.window);
-    EXPECT_EQ(s.focus(), "Command1");
-    s.click("Command1");
-    EXPECT_EQ(s.windows(), mainOnly);
-
-    s.menu(p.menu);
-    EXPECT_EQ(s.canvas(p.window).pixels(), firstLook);
-    s.close();
-    EXPECT_EQ(s.windows(), mainOnly);
-
-    s.menu(p.menu);
-    s.pressEnter();
-    EXPECT_EQ(s.windows(), mainOnly);
-    s.menu(p.menu);
-    s.pressSpace();
-    EXPECT_EQ(s.windows(), mainOnly);
-    EXPECT_FALSE(s.ended());
-  }
+  for (const support::PageRoad& road : kRoads) support::expectRoundTrip(road);
 }
 
 }  // namespace
