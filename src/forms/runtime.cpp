@@ -212,12 +212,8 @@ struct Runtime::Impl {
     }
     Built* beneath = stack.empty() ? nullptr : stack.back().get();
     stack.push_back(std::move(b));
-    if (beneath != nullptr) {
-      // It keeps its state for when it gets the keyboard back.
-      ui::WindowState s = beneath->state;
-      s.active = false;
-      update(*beneath, s);
-    }
+    // It keeps its focus for when it gets the keyboard back.
+    if (beneath != nullptr) release(*beneath, false);
     backend.activate(stack.back()->id);
   }
 
@@ -274,6 +270,20 @@ struct Runtime::Impl {
     repaint(w);
   }
 
+  // Lets go of whatever mouse and keyboard held on the window (a button
+  // pushed in, open menus, a pending Alt or Space), as when it loses the
+  // keyboard.
+  void release(Built& w, bool active) {
+    w.captured.clear();
+    w.altAlone = false;
+    w.spaceHeld = false;
+    ui::WindowState s = w.state;
+    s.pressed.clear();
+    s.menu = {};
+    s.active = active;
+    update(w, s);
+  }
+
   // --- input ---
 
   // Runs the Click handler of a control. The handler may show a modal window
@@ -294,6 +304,10 @@ struct Runtime::Impl {
       return;
     }
     Built& top = *stack.back();
+    if (e.type == Event::Type::FocusLost) {
+      release(*w, false);
+      return;
+    }
     if (w != &top) {
       // A modal window is open above it: only bring that one forward.
       if (e.type == Event::Type::MouseDown || e.type == Event::Type::FocusGained) {
@@ -316,6 +330,12 @@ struct Runtime::Impl {
       case Event::Type::KeyUp:
         keyUp(*w, e);
         return;
+      case Event::Type::FocusGained: {
+        ui::WindowState s = w->state;
+        s.active = true;
+        update(*w, s);
+        return;
+      }
       default:
         return;
     }
@@ -385,6 +405,7 @@ struct Runtime::Impl {
     const FormDescription& d = w.form->description();
     MenuState m = w.state.menu;
     if (!m.active() && !w.captured.empty()) return false;  // a button is held down
+    if (!m.active() && e.type != Event::Type::MouseDown) return false;
     const ui::MenuLayout layout = ui::layoutMenus(d, m, paint.font);
 
     int barIndex = -1;
@@ -454,6 +475,9 @@ struct Runtime::Impl {
   }
 
   void keyDown(Built& w, const Event& e) {
+    // Holding Enter or Space presses once: the repeats would go on to press
+    // whatever takes the focus next, down to "KONEC".
+    if (e.repeat && (e.key == Key::Enter || e.key == Key::Space)) return;
     const FormDescription& d = w.form->description();
     if (e.key == Key::Alt) {
       w.altAlone = !d.menus.empty();

@@ -129,6 +129,9 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             out.type = Event::Type::FocusGained;
             return out;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.type = Event::Type::FocusLost;
+            return out;
           case SDL_WINDOWEVENT_EXPOSED: {
             // Repainted here, from the copy; the program need not paint again.
             Window& w = windows.at(out.window);
@@ -141,7 +144,14 @@ struct SdlBackend::Impl {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (!known(e.key.windowID)) return std::nullopt;
+        // Losing the keyboard, SDL lets go of every key still held, before it
+        // says the focus went. Those releases are not the user's: a held Alt
+        // would open the menus, a held Space click its button.
+        if (e.type == SDL_KEYUP && SDL_GetKeyboardFocus() != SDL_GetWindowFromID(e.key.windowID)) {
+          return std::nullopt;
+        }
         out.type = e.type == SDL_KEYDOWN ? Event::Type::KeyDown : Event::Type::KeyUp;
+        out.repeat = e.key.repeat != 0;
         const KeyName k = keyOf(e.key.keysym.sym);
         out.key = k.key;
         out.character = k.character;
@@ -193,7 +203,7 @@ SdlBackend::~SdlBackend() {
 
 ui::Rect SdlBackend::screen() const {
   SDL_Rect r;
-  if (SDL_GetDisplayBounds(0, &r) != 0) throw Error(sdlError("SDL_GetDisplayBounds"));
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0) throw Error(sdlError("SDL_GetDisplayUsableBounds"));
   return {r.x, r.y, r.w, r.h};
 }
 
