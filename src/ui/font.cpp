@@ -92,7 +92,7 @@ void Font::draw(Canvas& canvas, Point topLeft, std::string_view text, Rgb colour
     const int left = penX + glyph.left;
     const int top = topLeft.y + glyph.top;
     for (int y = 0; y < glyph.rows; ++y) {
-      const std::uint8_t* row = &glyph.bits[static_cast<std::size_t>(y) * glyph.width];
+      const std::uint8_t* row = glyph.bits.data() + static_cast<std::size_t>(y) * glyph.width;
       for (int x = 0; x < glyph.width; ++x) {
         if (row[x] != 0) canvas.set(left + x, top + y, colour);
       }

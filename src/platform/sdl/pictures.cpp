@@ -152,20 +152,19 @@ void writePng(const ui::Canvas& canvas, const std::string& path) {
 }
 
 const EmbeddedPictures::Decoded& EmbeddedPictures::decoded(ui::PictureId id) const {
-  const auto [it, fresh] = cache_.try_emplace(id);
-  if (!fresh) return it->second;
-  Decoded& d = it->second;
+  if (const auto it = cache_.find(id); it != cache_.end()) return it->second;
+  // Decoded before it is kept, so that a failure is not remembered as "none".
+  Decoded d;
   const auto file = assets::pictureFile(id);
-  if (file.empty()) return d;
-  if (isIco(file)) {
+  if (!file.empty() && isIco(file)) {
     d.picture = decodeIcon(file, 32);
     for (const IconEntry& entry : iconEntries(file)) {
       if (entry.width == 16) d.smallIcon = toBitmap(loadIconEntry(entry).get(), true);
     }
-  } else {
+  } else if (!file.empty()) {
     d.picture = decodePicture(file);
   }
-  return d;
+  return cache_.emplace(id, std::move(d)).first->second;
 }
 
 const ui::Bitmap* EmbeddedPictures::picture(ui::PictureId id) const {
