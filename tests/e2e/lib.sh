@@ -22,6 +22,12 @@ e2e_cleanup() {
   for pid in "$PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
+      # A process that does not end on TERM is killed, so cleanup never hangs.
+      for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
     fi
   done
@@ -136,7 +142,9 @@ e2e_count_colour() {
 e2e_keys() {
   local id=$1
   shift
-  xdotool windowfocus --sync "$id"
+  # --sync waits for the focus forever if the program hands it on (to the
+  # modal window above): bounded.
+  timeout 5 xdotool windowfocus --sync "$id" || true
   xdotool key --delay 30 "$@"
 }
 
