@@ -400,6 +400,52 @@ TEST(MainWindow, EscapeDoesNothing) {
   EXPECT_EQ(s.canvas("frmMorvax").pixels(), before.pixels());
 }
 
+// Leaving the window (Alt+Tab, a window manager's Alt+drag) or a held key's
+// repeats must not act on the guide.
+TEST(MainWindow, LosingTheKeyboardLetsGoAndHeldKeysPressOnce) {
+  using platform::Event;
+  using platform::Key;
+  auto key = [](Event::Type type, Key k, bool repeat = false) {
+    Event e;
+    e.type = type;
+    e.key = k;
+    e.repeat = repeat;
+    e.modifiers.alt = k == Key::Alt && type == Event::Type::KeyDown;
+    return e;
+  };
+  Event lost;
+  lost.type = Event::Type::FocusLost;
+  Event gained;
+  gained.type = Event::Type::FocusGained;
+
+  support::Session s(withStandIns());
+  s.send("frmMorvax",
+         {key(Event::Type::KeyDown, Key::Alt), lost, key(Event::Type::KeyUp, Key::Alt)});
+  EXPECT_FALSE(s.state("frmMorvax").menu.active());
+  EXPECT_FALSE(s.state("frmMorvax").active);  // no focus mark while away
+  s.send("frmMorvax", {gained});
+  EXPECT_TRUE(s.state("frmMorvax").active);
+
+  type(s, "Alt+m b");  // menus left open when the keyboard goes elsewhere close
+  s.send("frmMorvax", {lost});
+  EXPECT_FALSE(s.state("frmMorvax").menu.active());
+
+  s.send("frmMorvax", {gained, key(Event::Type::KeyDown, Key::Space), lost,
+                       key(Event::Type::KeyUp, Key::Space)});
+  EXPECT_EQ(s.state("frmMorvax").pressed, "");
+  EXPECT_EQ(s.windows(), (Stack{"frmMorvax"}));
+
+  // Enter held on a topic: the page opens once, and the repeats neither
+  // close it nor go on to press "KONEC".
+  type(s, "Alt+m b z");
+  s.send("frmMorvax", {key(Event::Type::KeyDown, Key::Enter)});
+  ASSERT_EQ(s.windows(), (Stack{"frmMorvax", "frmZadávání"}));
+  s.send("frmZadávání", {key(Event::Type::KeyDown, Key::Enter, true),
+                         key(Event::Type::KeyDown, Key::Enter, true)});
+  EXPECT_EQ(s.windows(), (Stack{"frmMorvax", "frmZadávání"}));
+  EXPECT_FALSE(s.ended());
+}
+
 TEST(MainWindow, TopicWithoutItsPageEndsInTheRunTimeError) {
   support::SessionOptions o = withStandIns();
   o.kinds.remove("frmStěny");
