@@ -57,7 +57,7 @@ class Runtime {
   const ui::WindowState* state(const Form& form) const;  // nullptr: not built
   platform::WindowId windowId(const Form& form) const;   // 0: not built
 
-  // Used by Form.
+  // What Form::Show, Unload and End come down to.
   void show(Form& form, std::int16_t modal);
   void unload(Form& form);
   bool isBuilt(const Form& form) const;
