@@ -34,10 +34,7 @@ TEST(BasicsPages, WhereLinesBegin) {
 
 // No page stores a colour: labels, frames and the window follow the scheme.
 TEST(BasicsPages, DefaultColoursFollowTheScheme) {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 0);
-  scheme.windowText = ui::Colour::rgb(128, 0, 0);
+  const ui::Scheme scheme = support::otherScheme();
   const ui::Rgb face = ui::toRgb(scheme.buttonFace);
   const ui::Rgb text = ui::toRgb(scheme.buttonText);
   const PixelFact facts[] = {
@@ -64,19 +61,14 @@ TEST(BasicsPages, OpenFromTheMenuAndCloseEveryWay) {
 }
 
 TEST(BasicsPages, TextsFitTheirLabels) {
-  struct Text {
-    const char* window;
-    const char* label;
-    int lines;
-  };
-  const Text texts[] = {
+  const support::TextFit texts[] = {
       {"frmZadávání", "Label1", 1},  // one line high, with its leading blank
       {"frmZadávání", "Label2", 2}, {"frmStěny", "Label1", 1},  {"frmStěny", "Label2", 2},
       {"frmPodlahy", "Label1", 3},  // its runs of blanks break it twice
       {"frmSvětla", "Label1", 1},   {"frmSvětla", "Label2", 3}, {"frmSvětla", "Label3", 1},
       {"frmSvětla", "Label4", 2},   {"frmSvětla", "Label5", 1},
   };
-  for (const Text& t : texts) support::expectTextFits(t.window, t.label, t.lines);
+  support::expectTextsFit(texts);
 }
 
 }  // namespace

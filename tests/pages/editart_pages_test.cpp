@@ -12,9 +12,7 @@ using support::kWindowTextPixel;
 using support::PixelFact;
 
 TEST(EditartPages, KeySignsKeepTheirStoredColours) {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
+  const ui::Scheme scheme = support::otherScheme();
   const ui::Rgb face = ui::toRgb(scheme.buttonFace);
   const PixelFact facts[] = {
       {203, 63, kRedPixel, "the plus sign"},

@@ -24,15 +24,6 @@ using support::kWindowTextPixel;
 using support::kYellowPixel;
 using support::PixelFact;
 
-// A scheme in which no system colour matches a stored one.
-ui::Scheme otherScheme() {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
-  scheme.windowText = ui::Colour::rgb(128, 0, 64);
-  return scheme;
-}
-
 // How many pixels of `rect` (client coordinates) have the colour.
 int countIn(const ui::Canvas& canvas, const ui::FormDescription& form, ui::Rect rect,
             ui::Rgb colour) {
@@ -79,7 +70,7 @@ TEST(RotatingLightPage, ValueLabelsShowOnlyTheirNumbers) {
   std::erase_if(ringOnly.controls, [](const ui::ControlDescription& c) {
     return c.kind == ui::ControlKind::Label && c.name != "Label1";
   });
-  for (const ui::Scheme& scheme : {ui::Scheme::classic(), otherScheme()}) {
+  for (const ui::Scheme& scheme : {ui::Scheme::classic(), support::otherScheme()}) {
     const ui::Canvas page = support::paintWindow(form, scheme);
     const ui::Canvas ring = support::paintWindow(ringOnly, scheme);
     const ui::Rgb face = ui::toRgb(scheme.buttonFace);
@@ -162,7 +153,7 @@ TEST(HoleInTheWallPage, WhereSegmentsMeet) {
 
 // The stored colours stay; the lines and labels that store none follow the scheme.
 TEST(HoleInTheWallPage, UnderAnotherScheme) {
-  const ui::Scheme scheme = otherScheme();
+  const ui::Scheme scheme = support::otherScheme();
   const ui::Rgb face = ui::toRgb(scheme.buttonFace);
   const ui::Rgb text = ui::toRgb(scheme.windowText);
   const PixelFact facts[] = {
@@ -194,18 +185,13 @@ TEST(HoleInTheWallPage, UnderAnotherScheme) {
 // --- both pages ---
 
 TEST(FurtherEffectsPages, TextsFitTheirLabels) {
-  struct Fit {
-    const char* window;
-    const char* label;
-    int lines;
-  };
-  const Fit fits[] = {
+  const support::TextFit fits[] = {
       {"frmTočs", "Label1", 5},  {"frmTočs", "Label2", 1}, {"frmTočs", "Label6", 1},
       {"frmTočs", "Label18", 1}, {"frmDíra", "Label1", 3}, {"frmDíra", "Label2", 1},
       {"frmDíra", "Label3", 3},  {"frmDíra", "Label4", 3}, {"frmDíra", "Label5", 1},
       {"frmDíra", "Label6", 1},  {"frmDíra", "Label9", 1},
   };
-  for (const Fit& f : fits) support::expectTextFits(f.window, f.label, f.lines);
+  support::expectTextsFit(fits);
 }
 
 const support::PageRoad kRoads[] = {

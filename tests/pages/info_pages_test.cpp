@@ -17,14 +17,6 @@ using support::kBlackPixel;
 using support::kFacePixel;
 using support::PixelFact;
 
-// A scheme whose face no picture uses, so transparent pixels are told apart.
-ui::Scheme tealScheme() {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
-  return scheme;
-}
-
 // Part of a picture and where its top-left pixel lands in the client area.
 struct PictureShown {
   const char* window;
@@ -47,7 +39,8 @@ const PictureShown kPictures[] = {
 // Every pixel of the part shows unstretched at its place; transparent icon
 // pixels show the window's face.
 TEST(InfoPages, PicturesShowWholeAndUnstretched) {
-  for (const ui::Scheme& scheme : {ui::Scheme::classic(), tealScheme()}) {
+  // The other scheme's face no picture uses, so transparent pixels are told apart.
+  for (const ui::Scheme& scheme : {ui::Scheme::classic(), support::otherScheme()}) {
     const ui::Rgb face = ui::toRgb(scheme.buttonFace);
     for (const PictureShown& p : kPictures) {
       SCOPED_TRACE(std::string(p.window) + " " + p.what);

@@ -70,10 +70,7 @@ TEST(MirrorWaterTeleportPages, PlansWhereLinesMeet) {
 // The window's own black text colour shows nowhere: the name label keeps
 // button text and the walls window text, while the stored colours stay.
 TEST(MirrorWaterTeleportPages, WaterPageUnderAnotherScheme) {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
-  scheme.windowText = ui::Colour::rgb(128, 0, 64);
+  const ui::Scheme scheme = support::otherScheme();
   const PixelFact facts[] = {
       {20, 140, ui::toRgb(scheme.buttonFace), "window background"},
       {24, 152, ui::toRgb(scheme.windowText), "room's wall"},
@@ -85,18 +82,13 @@ TEST(MirrorWaterTeleportPages, WaterPageUnderAnotherScheme) {
 }
 
 TEST(MirrorWaterTeleportPages, TextsFitTheirLabels) {
-  struct Text {
-    const char* window;
-    const char* label;
-    int lines;
-  };
-  const Text texts[] = {
+  const support::TextFit texts[] = {
       {"frmZrcadla", "Label1", 5},   {"frmVoda", "Label1", 8},      {"frmTeleporty", "Label1", 2},
       {"frmVoda", "Label2", 1},      {"frmVoda", "Label3", 1},      {"frmVoda", "Label4", 1},
       {"frmTeleporty", "Label2", 1}, {"frmTeleporty", "Label3", 1}, {"frmTeleporty", "Label4", 1},
       {"frmTeleporty", "Label5", 1},
   };
-  for (const Text& t : texts) support::expectTextFits(t.window, t.label, t.lines);
+  support::expectTextsFit(texts);
 }
 
 const support::PageRoad kRoads[] = {

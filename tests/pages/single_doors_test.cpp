@@ -101,10 +101,7 @@ TEST(SingleDoorPages, DiagramsWhereLinesMeet) {
 
 // The empty label and the walls follow the scheme; the stored red and blue do not.
 TEST(SingleDoorPages, SlidingDoorUnderAnotherScheme) {
-  ui::Scheme scheme = ui::Scheme::classic();
-  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
-  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
-  scheme.windowText = ui::Colour::rgb(128, 0, 0);
+  const ui::Scheme scheme = support::otherScheme();
   const ui::Rgb face = ui::toRgb(scheme.buttonFace);
   const ui::Rgb text = ui::toRgb(scheme.windowText);
   const PixelFact facts[] = {

@@ -44,4 +44,16 @@ void expectTextFits(std::string_view windowName, std::string_view labelName, int
   }
 }
 
+void expectTextsFit(std::span<const TextFit> texts) {
+  for (const TextFit& t : texts) expectTextFits(t.window, t.label, t.lines);
+}
+
+ui::Scheme otherScheme() {
+  ui::Scheme scheme = ui::Scheme::classic();
+  scheme.buttonFace = ui::Colour::rgb(0, 128, 128);
+  scheme.buttonText = ui::Colour::rgb(255, 255, 255);
+  scheme.windowText = ui::Colour::rgb(128, 0, 64);
+  return scheme;
+}
+
 }  // namespace support

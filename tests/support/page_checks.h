@@ -23,6 +23,17 @@ void expectPixels(std::string_view windowName, std::span<const PixelFact> facts,
 // The label's caption lays out in exactly `lines` lines that fit its height.
 void expectTextFits(std::string_view windowName, std::string_view labelName, int lines);
 
+struct TextFit {
+  const char* window;
+  const char* label;
+  int lines;
+};
+void expectTextsFit(std::span<const TextFit> texts);
+
+// The classic scheme with a face, a button text and a window text that are
+// neither classic nor any colour a page stores, so a pixel tells which it is.
+ui::Scheme otherScheme();
+
 // Colours as pixels, for fact tables.
 inline constexpr ui::Rgb kRedPixel = 0xFF0000;
 inline constexpr ui::Rgb kBluePixel = 0x0000FF;
@@ -30,7 +41,7 @@ inline constexpr ui::Rgb kYellowPixel = 0xFFFF00;
 inline constexpr ui::Rgb kMagentaPixel = 0xFF00FF;
 inline constexpr ui::Rgb kGreenPixel = 0x00FF00;
 inline constexpr ui::Rgb kBlackPixel = 0x000000;
-inline constexpr ui::Rgb kFacePixel = 0xC0C0C0;  // button face of the classic scheme
+inline constexpr ui::Rgb kFacePixel = 0xC0C0C0;        // button face of the classic scheme
 inline constexpr ui::Rgb kWindowTextPixel = 0x000000;  // window text of the classic scheme
 
 }  // namespace support
