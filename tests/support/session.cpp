@@ -350,4 +350,16 @@ forms::Runtime& Session::runtime() {
   return *shared_->runtime;
 }
 
+void expectCleanEnd(SessionOptions options, const std::function<void(Session&)>& act) {
+  testing::internal::CaptureStderr();
+  {
+    Session s(std::move(options));
+    act(s);
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.exitStatus(), 0);
+    EXPECT_TRUE(s.backend().liveWindows().empty());
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace support

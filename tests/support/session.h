@@ -134,4 +134,8 @@ class Session {
   std::unique_ptr<Shared> shared_;
 };
 
+// Runs `act` in a session of its own and checks that the program then ended
+// as it normally does: status 0, every window destroyed, nothing on stderr.
+void expectCleanEnd(SessionOptions options, const std::function<void(Session&)>& act);
+
 }  // namespace support

@@ -380,15 +380,7 @@ TEST(MainWindow, EndsWithNoMessage) {
         s.pressEnter();  // "KONEC"
       },
   };
-  for (const auto& way : ways) {
-    testing::internal::CaptureStderr();
-    support::Session s(withStandIns());
-    way(s);
-    EXPECT_TRUE(s.ended());
-    EXPECT_EQ(s.exitStatus(), 0);
-    EXPECT_TRUE(s.backend().liveWindows().empty());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  }
+  for (const auto& way : ways) support::expectCleanEnd(withStandIns(), way);
 }
 
 TEST(MainWindow, EscapeDoesNothing) {

@@ -323,13 +323,7 @@ TEST(Runtime, EndsWithStatusZeroOnEndOrWhenNoWindowIsLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::internal::CaptureStderr();
-    support::Session s(testKinds());
-    c.act(s);
-    EXPECT_TRUE(s.ended());
-    EXPECT_EQ(s.exitStatus(), 0);
-    EXPECT_TRUE(s.backend().liveWindows().empty());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    support::expectCleanEnd(testKinds(), c.act);
   }
 }
 
