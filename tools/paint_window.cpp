@@ -15,11 +15,7 @@
 namespace {
 
 std::string shownCaption(const ui::ControlDescription& item) {
-  std::string text;
-  for (char c : ui::utf8FromCp1250(item.caption)) {
-    if (c != '&') text += c;
-  }
-  return text;
+  return ui::utf8FromCp1250(ui::shownCaption(item.caption));
 }
 
 // The menus opened along `path`; the last item is highlighted, and its

@@ -56,6 +56,10 @@ void submenuArrow(Canvas& canvas, Rect item, Rgb colour) {
 
 }  // namespace
 
+std::string shownCaption(std::string_view caption) {
+  return shown(caption).text;
+}
+
 char acceleratorOf(std::string_view text) {
   const ShownCaption s = shown(text);
   return s.accelerator == std::string::npos ? 0 : s.text[s.accelerator];

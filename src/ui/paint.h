@@ -80,5 +80,7 @@ MenuLayout layoutMenus(const FormDescription& form, const MenuState& state, cons
 
 // The accelerator letter of a menu caption (the byte after '&'); 0 if none.
 char acceleratorOf(std::string_view caption);
+// A menu caption as it is shown: the marking '&' dropped ("&&" shows one).
+std::string shownCaption(std::string_view caption);
 
 }  // namespace ui

@@ -24,11 +24,7 @@ using platform::Event;
 struct Stopped {};
 
 std::string captionText(const ui::ControlDescription& item) {
-  std::string c;
-  for (char ch : item.caption) {
-    if (ch != '&') c += ch;
-  }
-  return ui::utf8FromCp1250(c);
+  return ui::utf8FromCp1250(ui::shownCaption(item.caption));
 }
 
 std::vector<std::string_view> split(std::string_view path) {

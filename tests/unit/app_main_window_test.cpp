@@ -322,11 +322,8 @@ ui::Point menuItem(support::Session& s, std::string_view caption) {
   for (const ui::MenuPanel& p : layout.panels)
     boxes.insert(boxes.end(), p.items.begin(), p.items.end());
   for (const ui::MenuItemBox& b : boxes) {
-    std::string shown;
-    for (char c : ui::utf8FromCp1250(b.item->caption)) {
-      if (c != '&') shown += c;
-    }
-    if (shown == caption) return {b.rect.left + b.rect.width / 2, b.rect.top + b.rect.height / 2};
+    if (ui::utf8FromCp1250(ui::shownCaption(b.item->caption)) == caption)
+      return {b.rect.left + b.rect.width / 2, b.rect.top + b.rect.height / 2};
   }
   ADD_FAILURE() << "no menu item " << caption;
   return {};
