@@ -68,8 +68,8 @@ class Backend {
   // Throws Error when the window system cannot make the window.
   virtual WindowId createWindow(const WindowSpec& spec) = 0;
   virtual void destroyWindow(WindowId id) = 0;
-  // Shows `canvas` as the window's contents; the backend keeps what it needs
-  // to repaint the window on its own.
+  // Shows `canvas` as the window's contents. The backend keeps no copy: when
+  // the window system loses the pixels it reports Exposed.
   virtual void present(WindowId id, const ui::Canvas& canvas) = 0;
   // Raises the window and gives it the keyboard.
   virtual void activate(WindowId id) = 0;

@@ -82,7 +82,6 @@ KeyName keyOf(SDL_Keycode sym) {
 struct SdlBackend::Impl {
   struct Window {
     WindowPtr sdl;
-    ui::Canvas shown;  // what was presented last, for repainting on expose
   };
   std::map<WindowId, Window> windows;
 
@@ -132,12 +131,10 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             out.type = Event::Type::FocusLost;
             return out;
-          case SDL_WINDOWEVENT_EXPOSED: {
-            // Repainted here, from the copy; the program need not paint again.
-            Window& w = windows.at(out.window);
-            if (w.shown.width() > 0) blit(w.sdl.get(), w.shown);
-            return std::nullopt;
-          }
+          case SDL_WINDOWEVENT_EXPOSED:
+            // The run time keeps every window's pixels and presents them again.
+            out.type = Event::Type::Exposed;
+            return out;
           default:
             return std::nullopt;
         }
@@ -234,7 +231,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
 
   const WindowId id = SDL_GetWindowID(w);
   if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
-  impl_->windows.emplace(id, Impl::Window{std::move(sdl), {}});
+  impl_->windows.emplace(id, Impl::Window{std::move(sdl)});
   return id;
 }
 
@@ -244,8 +241,7 @@ void SdlBackend::destroyWindow(WindowId id) {
 
 void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
   Impl::Window& w = Impl::window(*impl_, id);
-  w.shown = canvas;
-  Impl::blit(w.sdl.get(), w.shown);
+  Impl::blit(w.sdl.get(), canvas);
 }
 
 void SdlBackend::activate(WindowId id) {
