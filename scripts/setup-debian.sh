@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb openbox xdotool wmctrl imagemagick x11-utils x11-apps)
+  packages+=(xvfb openbox fluxbox jwm xdotool wmctrl imagemagick x11-utils x11-apps)
 fi
 missing=()
 for p in "${packages[@]}"; do
