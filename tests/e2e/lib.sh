@@ -63,11 +63,57 @@ e2e_wait_for() {
   done
 }
 
-# Xvfb on a free display number (it reports it), then openbox on it.
+# The window manager of the run: openbox, fluxbox or jwm.
+E2E_WM=${E2E_WM:-openbox}
+# The virtual screen: width x height x depth.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+
+# Starts the window manager in the background, each with the test
+# configuration beside this file; its output goes to wm.log.
+e2e_start_wm() {
+  local command
+  case $E2E_WM in
+    openbox)
+      # openbox ignores a relative config path without a word.
+      command=(openbox --sm-disable --config-file "$E2E_DIR/openbox.xml") ;;
+    fluxbox)
+      # fluxbox reads (and writes) its files in ~/.fluxbox.
+      mkdir -p "$E2E_TMP/wm-home/.fluxbox"
+      cp "$E2E_DIR/fluxbox/init" "$E2E_DIR/fluxbox/keys" "$E2E_TMP/wm-home/.fluxbox/"
+      command=(env HOME="$E2E_TMP/wm-home" fluxbox -rc "$E2E_TMP/wm-home/.fluxbox/init") ;;
+    jwm)
+      command=(env HOME="$E2E_TMP/wm-home" jwm -f "$E2E_DIR/jwm.xml") ;;
+    *)
+      fail "unknown window manager '$E2E_WM'" ;;
+  esac
+  "${command[@]}" >>"$E2E_TMP/wm.log" 2>&1 &
+  E2E_WM_PID=$!
+}
+
+# Waits until the window manager answers; fails at once when it has exited.
+e2e_wm_ready() {
+  local deadline=$((SECONDS + E2E_START_TIMEOUT))
+  until wmctrl -m >/dev/null 2>&1; do
+    e2e_running "$E2E_WM_PID" && [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+e2e_display_logs() {
+  echo "--- $E2E_WM's log:"
+  cat "$E2E_TMP/wm.log"
+  echo "--- Xvfb's log:"
+  cat "$E2E_TMP/xvfb.log"
+}
+
+# Xvfb on a free display number (it reports it), then the window manager on
+# it. A window manager that exits at start-up is started once more.
 e2e_start_display() {
   unset WAYLAND_DISPLAY
   export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -br 5>"$E2E_TMP/display" \
+  # -noreset: a server that resets when its last client leaves can do so
+  # under a window manager that is just connecting.
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset -br 5>"$E2E_TMP/display" \
     2>"$E2E_TMP/xvfb.log" &
   E2E_XVFB_PID=$!
   e2e_wait_for "$E2E_START_TIMEOUT" grep -q '^[0-9]' "$E2E_TMP/display" ||
@@ -75,10 +121,18 @@ e2e_start_display() {
   DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   export DISPLAY
 
-  # openbox ignores a relative config path without a word.
-  openbox --sm-disable --config-file "$E2E_DIR/openbox.xml" >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_WM_PID=$!
-  e2e_wait_for "$E2E_START_TIMEOUT" wmctrl -m || fail "openbox did not start"
+  e2e_start_wm
+  if ! e2e_wm_ready; then
+    if e2e_running "$E2E_WM_PID"; then
+      fail "$E2E_WM did not answer within ${E2E_START_TIMEOUT} s
+$(e2e_display_logs)"
+    fi
+    echo "$E2E_WM exited at start-up; starting it again" >&2
+    wait "$E2E_WM_PID" 2>/dev/null || true
+    e2e_start_wm
+    e2e_wm_ready || fail "$E2E_WM did not start
+$(e2e_display_logs)"
+  fi
 }
 
 # Starts the program in the background, keeping its standard error.

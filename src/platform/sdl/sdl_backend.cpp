@@ -84,6 +84,8 @@ struct SdlBackend::Impl {
     WindowPtr sdl;
   };
   std::map<WindowId, Window> windows;
+  // The window to get the keyboard once it can take it.
+  WindowId pendingFocus = 0;
 
   template <typename Self>
   static auto& window(Self& self, WindowId id) {
@@ -106,6 +108,17 @@ struct SdlBackend::Impl {
       if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
     }
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
+  }
+
+  // Gives the window the keyboard now, or once it can take it.
+  void focus(WindowId id) {
+    SDL_Window* w = window(*this, id).sdl.get();
+    if (x11::canTakeFocus(w)) {
+      pendingFocus = 0;
+      SDL_SetWindowInputFocus(w);
+    } else {
+      pendingFocus = id;
+    }
   }
 
   // The event for the program, or nothing for one it has no use for.
@@ -132,6 +145,8 @@ struct SdlBackend::Impl {
             out.type = Event::Type::FocusLost;
             return out;
           case SDL_WINDOWEVENT_EXPOSED:
+            // Exposed, it is viewable.
+            if (pendingFocus == out.window) focus(out.window);
             // The run time keeps every window's pixels and presents them again.
             out.type = Event::Type::Exposed;
             return out;
@@ -188,7 +203,7 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   // fall back to its offscreen driver and run with nothing to see. The
   // SDL_VIDEODRIVER variable still takes precedence.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-  x11::tolerateMessagesToDestroyedWindows();
+  x11::tolerateRaces();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
   SDL_StopTextInput();
 }
@@ -217,6 +232,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   }
   const std::array<const ui::Bitmap*, 2> icons{spec.smallIcon, spec.icon};
   x11::setIcons(w, icons);
+  x11::setIconName(w, spec.title);
 
   if (spec.modalFor != 0) {
     auto parent = impl_->windows.find(spec.modalFor);
@@ -236,6 +252,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
 }
 
 void SdlBackend::destroyWindow(WindowId id) {
+  if (impl_->pendingFocus == id) impl_->pendingFocus = 0;
   impl_->windows.erase(id);
 }
 
@@ -245,10 +262,9 @@ void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
 }
 
 void SdlBackend::activate(WindowId id) {
-  SDL_Window* w = Impl::window(*impl_, id).sdl.get();
-  SDL_RaiseWindow(w);
+  SDL_RaiseWindow(Impl::window(*impl_, id).sdl.get());
   // Without a window manager only this gives the keyboard back.
-  SDL_SetWindowInputFocus(w);
+  impl_->focus(id);
 }
 
 ui::Point SdlBackend::position(WindowId id) const {

@@ -41,8 +41,22 @@ void replaceProperty(const Target& t, const char* name, Atom type, const std::ve
   XFlush(t.display);
 }
 
+// Errors that only say the window system moved on before a request reached
+// it: a message to a window already destroyed, and the focus given to a
+// window that was unmapped (minimized, closed) meanwhile.
+bool isRace(const XErrorEvent& error) {
+  switch (error.request_code) {
+    case X_SendEvent:
+      return error.error_code == BadWindow;
+    case X_SetInputFocus:
+      return error.error_code == BadMatch || error.error_code == BadWindow;
+    default:
+      return false;
+  }
+}
+
 int onXError(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  if (isRace(*error)) return 0;
   char text[256] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "X error: %s (request %d, resource 0x%lx)\n", text, error->request_code,
@@ -52,7 +66,7 @@ int onXError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void tolerateMessagesToDestroyedWindows() {
+void tolerateRaces() {
   XSetErrorHandler(onXError);
 }
 
@@ -67,6 +81,23 @@ void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
     for (std::uint32_t argb : image->argb) items.push_back(static_cast<long>(argb));
   }
   if (!items.empty()) replaceProperty(t, "_NET_WM_ICON", XA_CARDINAL, items);
+}
+
+void setIconName(SDL_Window* window, const std::string& name) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  // As SDL sets the title: WM_ICON_NAME in UTF-8 and _NET_WM_ICON_NAME.
+  char* text = const_cast<char*>(name.c_str());
+  XTextProperty property{};
+  if (Xutf8TextListToTextProperty(t.display, &text, 1, XUTF8StringStyle, &property) == Success) {
+    XSetWMIconName(t.display, t.window, &property);
+    XFree(property.value);
+  }
+  XChangeProperty(t.display, t.window, atom(t.display, "_NET_WM_ICON_NAME"),
+                  atom(t.display, "UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(name.data()),
+                  static_cast<int>(name.size()));
+  XFlush(t.display);
 }
 
 void setCloseOnlyDecorations(SDL_Window* window) {
@@ -115,6 +146,14 @@ void keepClientPosition(SDL_Window* window) {
   hints.win_gravity = StaticGravity;
   XSetWMNormalHints(t.display, t.window, &hints);
   XFlush(t.display);
+}
+
+bool canTakeFocus(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return true;
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(t.display, t.window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
 }
 
 std::optional<ui::Point> clientPosition(SDL_Window* window) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "ui/geometry.h"
 #include "ui/picture.h"
@@ -13,18 +14,24 @@ struct SDL_Window;
 namespace platform::sdl::x11 {
 
 // Xlib's handling of errors, made before SDL opens the display (SDL passes
-// errors on to the handler it finds): a message sent to a window that is
-// already gone is no error worth ending the program for. SDL sends one on
-// its second connection to wake up its own wait, and the X server may
-// process it after the window's destruction. Any other error ends the
-// program with a message, as by default.
-void tolerateMessagesToDestroyedWindows();
+// errors on to the handler it finds). Two errors only say that a request
+// lost a race with the window's state, and are no reason to end the
+// program: a message sent to a window already gone (SDL sends one on its
+// second connection to wake up its own wait, and the X server may process it
+// after the window's destruction), and the focus given to a window that is
+// not, or no longer, viewable. Any other error ends the program with a
+// message, as by default.
+void tolerateRaces();
 
 // Requests to the window manager, made on a hidden window before it is
 // first shown.
 
 // _NET_WM_ICON with every image given (SDL can set only one size).
 void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
+
+// WM_ICON_NAME and _NET_WM_ICON_NAME, which task bars show; without them
+// some show the class instead of the title.
+void setIconName(SDL_Window* window, const std::string& name);
 
 // Border, title and window menu; move and close as the only functions, so a
 // window manager that honours it shows neither minimize nor maximize.
@@ -37,6 +44,11 @@ void setModal(SDL_Window* window);
 // window manager puts its frame's corner there, and the client lands lower
 // by the height of the title bar.
 void keepClientPosition(SDL_Window* window);
+
+// Whether the window can be given the keyboard now: the X server refuses the
+// focus to a window that is not viewable, which a newly shown one is not
+// until the window manager has mapped its frame.
+bool canTakeFocus(SDL_Window* window);
 
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
