@@ -248,6 +248,14 @@ struct Runtime::Impl {
     }
   }
 
+  // Each window directly above the one beneath it, the top one in front
+  // with the keyboard, none minimized.
+  void restoreOrder() {
+    std::vector<platform::WindowId> ids;
+    for (const auto& b : stack) ids.push_back(b->id);
+    backend.restack(ids);
+  }
+
   void destroyAll() noexcept {
     while (!stack.empty()) {
       try {
@@ -308,13 +316,13 @@ struct Runtime::Impl {
       release(*w, false);
       return;
     }
-    if (w != &top) {
-      // A modal window is open above it: only bring that one forward.
-      if (e.type == Event::Type::MouseDown || e.type == Event::Type::FocusGained) {
-        backend.activate(top.id);
-      }
-      return;
+    if (e.type == Event::Type::MouseDown || e.type == Event::Type::FocusGained) {
+      // The window manager may have raised, lowered or minimized any of the
+      // windows meanwhile: the stack comes back whole, the top one in front.
+      restoreOrder();
     }
+    // A modal window is open above it: it takes no input.
+    if (w != &top) return;
     switch (e.type) {
       case Event::Type::Close:
         if (w->form->description().controlBox) unload(*w->form);

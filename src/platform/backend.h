@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +74,10 @@ class Backend {
   virtual void present(WindowId id, const ui::Canvas& canvas) = 0;
   // Raises the window and gives it the keyboard.
   virtual void activate(WindowId id) = 0;
+  // Puts the windows in this stacking order, bottom first, any minimized one
+  // restored, and gives the last one the keyboard; what is already so is
+  // left alone.
+  virtual void restack(std::span<const WindowId> bottomFirst) = 0;
   // Where the window's canvas currently is on the screen.
   virtual ui::Point position(WindowId id) const = 0;
   // Blocks until the next event.

@@ -253,14 +253,19 @@ e2e_shows() {
 }
 
 # Titles of the program's visible windows from the bottom of the stack to its
-# top, one a line.
+# top, one a line. The stacking order is the X server's: some window managers
+# list _NET_CLIENT_LIST_STACKING top first.
 e2e_stack() {
-  local mine id
+  local mine line id
   mine=" $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | tr '\n' ' ') "
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
-    id=$((id))
+  # The tree lists the root's children top first, each followed by what it
+  # holds: a window manager's frame holds the program's window.
+  xwininfo -root -tree | while IFS= read -r line; do
+    line=${line#"${line%%[! ]*}"}
+    case $line in 0x*) ;; *) continue ;; esac
+    id=$((${line%% *}))
     case $mine in *" $id "*) xdotool getwindowname "$id" ;; esac
-  done
+  done | tac
 }
 
 # Whether the program's windows are, from the bottom up, titled $1, $2, ...,

@@ -2,6 +2,7 @@
 // kinds of its own: a start-up window, a page over it and a page over that.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,69 @@ TEST(Runtime, FocusGainedByAWindowBeneathBringsTheTopOneForward) {
   s.backend().activate(s.window("tstMain").id);
   s.send("tstMain", {event(Event::Type::FocusGained)});
   EXPECT_EQ(s.backend().active(), s.window("tstPage").id);
+}
+
+// Whatever a window manager did to the stack, a click on or the activation of
+// any of its windows puts it back: each page directly above its opener, none
+// minimized, the top one in front with the keyboard, and no input let through.
+TEST(Runtime, ActivatingOrClickingAnyWindowRestoresTheStack) {
+  using platform::WindowId;
+  using platform::headless::HeadlessBackend;
+  const std::vector<Event> click = {mouseAt(Event::Type::MouseDown, {250, 150}),
+                                    mouseAt(Event::Type::MouseUp, {250, 150})};
+  const std::vector<Event> focus = {event(Event::Type::FocusGained)};
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessBackend&, WindowId main, WindowId page, WindowId inner)> wm;
+    const char* window;  // where the input arrives
+    std::vector<Event> events;
+  };
+  const Case cases[] = {
+      {"the main window clicked and raised over the pages",
+       [](HeadlessBackend& b, WindowId main, WindowId, WindowId) { b.raise(main); }, "tstMain",
+       click},
+      {"the main window activated over the pages",
+       [](HeadlessBackend& b, WindowId main, WindowId, WindowId) { b.raise(main); }, "tstMain",
+       focus},
+      {"the top page activated where it lies, beneath the others",
+       [](HeadlessBackend& b, WindowId main, WindowId page, WindowId) {
+         b.raise(main);
+         b.raise(page);
+       },
+       "tstInner", focus},
+      {"the top page minimized, the main window clicked",
+       [](HeadlessBackend& b, WindowId, WindowId, WindowId inner) { b.minimize(inner); }, "tstMain",
+       click},
+      {"the top page minimized, the page beneath activated",
+       [](HeadlessBackend& b, WindowId, WindowId page, WindowId inner) {
+         b.minimize(inner);
+         b.raise(page);
+       },
+       "tstPage", focus},
+      {"both pages minimized, the main window clicked",
+       [](HeadlessBackend& b, WindowId, WindowId page, WindowId inner) {
+         b.minimize(page);
+         b.minimize(inner);
+       },
+       "tstMain", click},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::Session s(testKinds());
+    s.click("Command1");
+    s.click("Command1");
+    const WindowId main = s.window("tstMain").id, page = s.window("tstPage").id,
+                   inner = s.window("tstInner").id;
+    const ui::WindowState mainState = s.state("tstMain");
+    c.wm(s.backend(), main, page, inner);
+    s.send(c.window, c.events);
+    EXPECT_EQ(s.backend().stacking(), (std::vector<WindowId>{main, page, inner}));
+    for (const char* w : {"tstMain", "tstPage", "tstInner"})
+      EXPECT_FALSE(s.window(w).minimized) << w;
+    EXPECT_EQ(s.backend().active(), inner);
+    EXPECT_EQ(s.windows(), (Stack{"tstMain", "tstPage", "tstInner"}));
+    EXPECT_EQ(s.state("tstMain"), mainState);
+  }
 }
 
 TEST(Runtime, ExposedPresentsTheKeptContentsOfAnyWindow) {

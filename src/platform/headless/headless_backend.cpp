@@ -18,6 +18,7 @@ WindowId HeadlessBackend::createWindow(const WindowSpec& spec) {
   w.spec = spec;
   w.position = spec.position;
   windows_.push_back(std::move(w));
+  stacking_.push_back(windows_.back().id);
   return windows_.back().id;
 }
 
@@ -34,6 +35,7 @@ const HeadlessWindow& HeadlessBackend::live(WindowId id) const {
 void HeadlessBackend::destroyWindow(WindowId id) {
   live(id).destroyed = true;
   if (active_ == id) active_ = 0;
+  std::erase(stacking_, id);
   // Events still queued for it stay: a real window system delivers those too.
 }
 
@@ -44,7 +46,30 @@ void HeadlessBackend::present(WindowId id, const ui::Canvas& canvas) {
 }
 
 void HeadlessBackend::activate(WindowId id) {
-  active_ = live(id).id;
+  // As on X: a window that is not on the screen can be neither raised nor
+  // focused.
+  if (live(id).minimized) return;
+  raise(id);
+  active_ = id;
+}
+
+void HeadlessBackend::restack(std::span<const WindowId> bottomFirst) {
+  for (WindowId id : bottomFirst) {
+    live(id).minimized = false;
+    raise(id);
+  }
+  if (!bottomFirst.empty()) active_ = bottomFirst.back();
+}
+
+void HeadlessBackend::raise(WindowId id) {
+  if (live(id).minimized) return;
+  std::erase(stacking_, id);
+  stacking_.push_back(id);
+}
+
+void HeadlessBackend::minimize(WindowId id) {
+  live(id).minimized = true;
+  if (active_ == id) active_ = 0;
 }
 
 ui::Point HeadlessBackend::position(WindowId id) const {

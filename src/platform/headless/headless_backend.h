@@ -20,6 +20,7 @@ struct HeadlessWindow {
   ui::Point position;  // where the canvas is now
   ui::Canvas canvas;   // last presented contents; empty until the first present
   int presents = 0;
+  bool minimized = false;
   bool destroyed = false;
 };
 
@@ -40,6 +41,7 @@ class HeadlessBackend final : public Backend {
   void destroyWindow(WindowId id) override;
   void present(WindowId id, const ui::Canvas& canvas) override;
   void activate(WindowId id) override;
+  void restack(std::span<const WindowId> bottomFirst) override;
   ui::Point position(WindowId id) const override;
   Event waitEvent() override;
 
@@ -59,6 +61,10 @@ class HeadlessBackend final : public Backend {
   void failCreateTitled(std::string title) { failTitles_.push_back(std::move(title)); }
   // The window system moves a window on its own (as a window manager may).
   void move(WindowId id, ui::Point position);
+  // What a window manager may do on its own: raise a window to the top of
+  // the stacking order (a minimized one stays minimized), or minimize one.
+  void raise(WindowId id);
+  void minimize(WindowId id);
 
   // --- what the window system holds ---
 
@@ -68,6 +74,8 @@ class HeadlessBackend final : public Backend {
   const HeadlessWindow* window(WindowId id) const;
   std::vector<WindowId> liveWindows() const;
   WindowId active() const { return active_; }  // last activated window that still exists
+  // Live windows from the bottom of the stacking order up.
+  const std::vector<WindowId>& stacking() const { return stacking_; }
 
  private:
   HeadlessWindow& live(WindowId id);
@@ -81,6 +89,7 @@ class HeadlessBackend final : public Backend {
   bool failNext_ = false;
   std::vector<std::string> failTitles_;
   WindowId active_ = 0;
+  std::vector<WindowId> stacking_;
 };
 
 }  // namespace platform::headless

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/x11_hints.h"
 
@@ -265,6 +266,14 @@ void SdlBackend::activate(WindowId id) {
   SDL_RaiseWindow(Impl::window(*impl_, id).sdl.get());
   // Without a window manager only this gives the keyboard back.
   impl_->focus(id);
+}
+
+void SdlBackend::restack(std::span<const WindowId> bottomFirst) {
+  if (bottomFirst.empty()) return;
+  std::vector<SDL_Window*> windows;
+  for (WindowId id : bottomFirst) windows.push_back(Impl::window(*impl_, id).sdl.get());
+  const bool changed = x11::restack(windows);
+  if (changed || SDL_GetKeyboardFocus() != windows.back()) activate(bottomFirst.back());
 }
 
 ui::Point SdlBackend::position(WindowId id) const {

@@ -21,6 +21,7 @@ class SdlBackend final : public Backend {
   void destroyWindow(WindowId id) override;
   void present(WindowId id, const ui::Canvas& canvas) override;
   void activate(WindowId id) override;
+  void restack(std::span<const WindowId> bottomFirst) override;
   ui::Point position(WindowId id) const override;
   Event waitEvent() override;
 

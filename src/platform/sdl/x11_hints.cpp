@@ -156,6 +156,86 @@ bool canTakeFocus(SDL_Window* window) {
          attributes.map_state == IsViewable;
 }
 
+namespace {
+
+// The child of the root that holds the window: the window manager's frame
+// around it, or the window itself.
+::Window topLevel(Display* display, ::Window window) {
+  for (;;) {
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+// _NET_ACTIVE_WINDOW, as from an application.
+void requestActivation(const Target& t) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = t.window;
+  e.xclient.message_type = atom(t.display, "_NET_ACTIVE_WINDOW");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 1;
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(t.display, DefaultRootWindow(t.display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+// Whether the windows' frames lie in this order, bottom first, whatever lies
+// between them.
+bool stackedInOrder(Display* display, std::span<const Target> windows) {
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    return true;
+  std::vector<::Window> frames;
+  for (const Target& t : windows) frames.push_back(topLevel(display, t.window));
+  std::size_t next = 0;  // the next frame expected, going up
+  for (unsigned i = 0; i < count && next < frames.size(); ++i) {
+    if (children[i] == frames[next]) {
+      ++next;
+    } else if (std::find(frames.begin() + next, frames.end(), children[i]) != frames.end()) {
+      break;  // a frame further up the order lies lower
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return next == frames.size();
+}
+
+}  // namespace
+
+bool restack(std::span<SDL_Window* const> bottomFirst) {
+  std::vector<Target> windows;
+  for (SDL_Window* w : bottomFirst) {
+    if (const Target t = x11Window(w)) windows.push_back(t);
+  }
+  if (windows.empty()) return false;
+  Display* display = windows.front().display;
+  bool changed = false;
+  for (const Target& t : windows) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, t.window, &attributes) || attributes.map_state != IsUnmapped)
+      continue;
+    // Minimized: mapping it again asks for it back. The top one is asked
+    // for as the active window as well, which also restores it, so that the
+    // window manager gives it the keyboard itself.
+    XMapWindow(display, t.window);
+    if (&t == &windows.back()) requestActivation(t);
+    changed = true;
+  }
+  if (!stackedInOrder(display, windows)) {
+    for (const Target& t : windows) XRaiseWindow(display, t.window);
+    changed = true;
+  }
+  XFlush(display);
+  return changed;
+}
+
 std::optional<ui::Point> clientPosition(SDL_Window* window) {
   const Target t = x11Window(window);
   if (!t) return std::nullopt;

@@ -50,6 +50,11 @@ void keepClientPosition(SDL_Window* window);
 // until the window manager has mapped its frame.
 bool canTakeFocus(SDL_Window* window);
 
+// Brings back any of the windows that is minimized and, unless their frames
+// already lie in this order (bottom first), raises each in turn. Whether it
+// asked the window manager for anything.
+bool restack(std::span<SDL_Window* const> bottomFirst);
+
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
 std::optional<ui::Point> clientPosition(SDL_Window* window);
