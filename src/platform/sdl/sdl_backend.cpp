@@ -83,6 +83,8 @@ KeyName keyOf(SDL_Keycode sym) {
 struct SdlBackend::Impl {
   struct Window {
     WindowPtr sdl;
+    int width = 0;  // the window's one size
+    int height = 0;
   };
   std::map<WindowId, Window> windows;
   // The window to get the keyboard once it can take it.
@@ -145,6 +147,22 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             out.type = Event::Type::FocusLost;
             return out;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_MOVED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN: {
+            // Every window has one size and no other state: what a window
+            // manager changes goes back (a fullscreen state may come with a
+            // move alone). Back at its size, the window shows its pixels
+            // again on a new surface.
+            const Window& w = window(*this, out.window);
+            if (x11::keepNormalSize(w.sdl.get(), w.width, w.height) ||
+                e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
+              return std::nullopt;
+            out.type = Event::Type::Exposed;
+            return out;
+          }
           case SDL_WINDOWEVENT_EXPOSED:
             // Exposed, it is viewable.
             if (pendingFocus == out.window) focus(out.window);
@@ -248,7 +266,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
 
   const WindowId id = SDL_GetWindowID(w);
   if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
-  impl_->windows.emplace(id, Impl::Window{std::move(sdl)});
+  impl_->windows.emplace(id, Impl::Window{std::move(sdl), spec.width, spec.height});
   return id;
 }
 

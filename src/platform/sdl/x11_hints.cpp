@@ -236,6 +236,58 @@ bool restack(std::span<SDL_Window* const> bottomFirst) {
   return changed;
 }
 
+bool keepNormalSize(SDL_Window* window, int width, int height) {
+  const Target t = x11Window(window);
+  if (!t) return false;
+  const Atom state = atom(t.display, "_NET_WM_STATE");
+  const Atom unwanted[] = {atom(t.display, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                           atom(t.display, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                           atom(t.display, "_NET_WM_STATE_FULLSCREEN")};
+  std::vector<Atom> present;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(t.display, t.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_ATOM && format == 32) {
+      const long* atoms = reinterpret_cast<const long*>(data);
+      for (unsigned long i = 0; i < count; ++i) {
+        const Atom a = static_cast<Atom>(atoms[i]);
+        if (std::find(std::begin(unwanted), std::end(unwanted), a) != std::end(unwanted))
+          present.push_back(a);
+      }
+    }
+    XFree(data);
+  }
+  bool asked = false;
+  // The window manager owns the state: it is asked to take each back.
+  for (Atom a : present) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = t.window;
+    e.xclient.message_type = state;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] = static_cast<long>(a);
+    e.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(t.display, DefaultRootWindow(t.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    asked = true;
+  }
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0, border = 0, depth = 0;
+  if (XGetGeometry(t.display, t.window, &root, &x, &y, &w, &h, &border, &depth) &&
+      (static_cast<int>(w) != width || static_cast<int>(h) != height)) {
+    XResizeWindow(t.display, t.window, width, height);
+    asked = true;
+  }
+  XFlush(t.display);
+  return asked;
+}
+
 std::optional<ui::Point> clientPosition(SDL_Window* window) {
   const Target t = x11Window(window);
   if (!t) return std::nullopt;

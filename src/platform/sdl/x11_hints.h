@@ -55,6 +55,11 @@ bool canTakeFocus(SDL_Window* window);
 // asked the window manager for anything.
 bool restack(std::span<SDL_Window* const> bottomFirst);
 
+// Asks the window manager to take back any maximized or fullscreen state it
+// gave the window, and for the window's own size if it has another. Whether
+// it asked for anything.
+bool keepNormalSize(SDL_Window* window, int width, int height);
+
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
 std::optional<ui::Point> clientPosition(SDL_Window* window);
