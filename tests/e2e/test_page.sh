@@ -15,6 +15,10 @@ e2e_expect_pixel "$page" 4 4 192,192,192
 xprop -id "$page" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$MAIN")\$" ||
   fail "the page is not transient for the main window: $(xprop -id "$page" WM_TRANSIENT_FOR)"
 xprop -id "$page" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the page is not modal"
+for name in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  xprop -id "$page" "$name" | grep -qF '= "Dveře"' ||
+    fail "the page's icon name is not its title: $(xprop -id "$page" "$name")"
+done
 entries=$(wmctrl -l -p | awk -v pid="$PROGRAM_PID" '$3 == pid' | wc -l)
 [ "$entries" = 2 ] || fail "$entries task-list entries for two windows"
 

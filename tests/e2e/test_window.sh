@@ -26,6 +26,12 @@ grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a' <<<"$props" ||
 grep -q 'Icon (16 x 16)' <<<"$props" && grep -q 'Icon (32 x 32)' <<<"$props" ||
   fail "the window icon lacks a size: $(grep 'Icon (' <<<"$props")"
 
+# Task bars show the icon name; without one some show the program's class.
+for name in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  xprop -id "$MAIN" "$name" | grep -qF "= \"$E2E_MAIN_TITLE\"" ||
+    fail "the icon name is not the title: $(xprop -id "$MAIN" "$name")"
+done
+
 # One entry in the window manager's list of windows, which task lists show.
 entries=$(wmctrl -l -p | awk -v pid="$PROGRAM_PID" '$3 == pid' | wc -l)
 [ "$entries" = 1 ] || fail "$entries task-list entries for one window"
