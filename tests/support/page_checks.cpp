@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/paint_support.h"
@@ -24,9 +25,16 @@ void expectPixels(std::string_view windowName, std::span<const PixelFact> facts,
         << windowName << " at " << f.x << "," << f.y << ": " << f.what;
   }
   if (failed) {
-    const std::string path = "/tmp/" + std::string(windowName) + "-failed.png";
+    // Beside the test's other output, in a folder of this test's own, so that
+    // neither another test nor another build overwrites it.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder =
+        std::filesystem::current_path() / "failed" /
+        (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / (std::string(windowName) + ".png");
     savePng(canvas, path.c_str());
-    ADD_FAILURE() << "painted window saved as " << path;
+    ADD_FAILURE() << "painted window saved as " << path.string();
   }
 }
 
