@@ -34,14 +34,28 @@ read -r px py pw ph < <(geometry "$page")
   fail "page at $((px - mx)),$((py - my)) from the main window, $pw x $ph"
 
 # "KONEC" is beside the page, not under it: clicking it only brings the page
-# forward.
+# forward. The program takes its input in order, so once a key typed after
+# the click has moved the page's focus, the click has done all it would.
+active_is() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+changed_since() {
+  ! e2e_shows "$1" "$2"
+}
+window_count_is() {
+  [ "$(e2e_window_count)" = "$1" ]
+}
 e2e_pointer "$MAIN" 588 $((444 + E2E_MENU_BAR)) click
-sleep 0.5
-e2e_running "$PROGRAM_PID" || fail "a click on the main window under a page ended the program"
-e2e_wait_for 5 test "$(xdotool getactivewindow)" = "$page" || fail "the page did not come forward"
+e2e_wait_for "$E2E_START_TIMEOUT" active_is "$page" || fail "the page did not come forward"
+import -window "$page" "$E2E_TMP/page.png"
+e2e_keys "$page" Tab
+e2e_wait_for "$E2E_START_TIMEOUT" changed_since "$page" "$E2E_TMP/page.png" || {
+  e2e_running "$PROGRAM_PID" || fail "a click on the main window under a page ended the program"
+  fail "Tab did not move the page's focus"
+}
 
 e2e_close "$page"
-e2e_wait_for 5 test "$(e2e_window_count)" = 1 || fail "the page stayed open"
+e2e_wait_for "$E2E_START_TIMEOUT" window_count_is 1 || fail "the page stayed open"
 e2e_wait_for 5 e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
   fail "the main window was not repainted where the page lay"
 
