@@ -113,10 +113,16 @@ struct SdlBackend::Impl {
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
   }
 
-  // Gives the window the keyboard now, or once it can take it.
+  // Without a window manager, gives the window the keyboard now, or once it
+  // can take it. Under one, the keyboard is the window manager's to give, on
+  // the request SDL_RaiseWindow makes: the X server drops a focus change
+  // stamped earlier than one the program made itself, so setting it here
+  // would make it drop the window manager's next ones.
   void focus(WindowId id) {
     SDL_Window* w = window(*this, id).sdl.get();
-    if (x11::canTakeFocus(w)) {
+    if (x11::underWindowManager(w)) {
+      pendingFocus = 0;
+    } else if (x11::canTakeFocus(w)) {
       pendingFocus = 0;
       SDL_SetWindowInputFocus(w);
     } else {
@@ -154,14 +160,10 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_SHOWN: {
             // Every window has one size and no other state: what a window
             // manager changes goes back (a fullscreen state may come with a
-            // move alone). Back at its size, the window shows its pixels
-            // again on a new surface.
+            // move alone).
             const Window& w = window(*this, out.window);
-            if (x11::keepNormalSize(w.sdl.get(), w.width, w.height) ||
-                e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
-              return std::nullopt;
-            out.type = Event::Type::Exposed;
-            return out;
+            x11::keepNormalSize(w.sdl.get(), w.width, w.height);
+            return std::nullopt;
           }
           case SDL_WINDOWEVENT_EXPOSED:
             // Exposed, it is viewable.
@@ -282,7 +284,6 @@ void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
 
 void SdlBackend::activate(WindowId id) {
   SDL_RaiseWindow(Impl::window(*impl_, id).sdl.get());
-  // Without a window manager only this gives the keyboard back.
   impl_->focus(id);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 namespace platform::sdl::x11 {
@@ -53,6 +54,37 @@ bool isRace(const XErrorEvent& error) {
     default:
       return false;
   }
+}
+
+// A message about the window to the window manager, by way of the root.
+void askWindowManager(const Target& t, const char* type, std::initializer_list<long> data) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = t.window;
+  e.xclient.message_type = atom(t.display, type);
+  e.xclient.format = 32;
+  std::copy(data.begin(), data.end(), e.xclient.data.l);
+  XSendEvent(t.display, DefaultRootWindow(t.display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+// The atoms a window's property lists; none when it has no such property.
+std::vector<long> atomList(const Target& t, Atom property) {
+  std::vector<long> atoms;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(t.display, t.window, property, 0, 64, False, XA_ATOM, &type, &format,
+                         &count, &remaining, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_ATOM && format == 32) {
+      const long* items = reinterpret_cast<const long*>(data);
+      atoms.assign(items, items + count);
+    }
+    XFree(data);
+  }
+  return atoms;
 }
 
 int onXError(Display* display, XErrorEvent* error) {
@@ -116,21 +148,7 @@ void setModal(SDL_Window* window) {
   if (!t) return;
   const Atom state = atom(t.display, "_NET_WM_STATE");
   const Atom modal = atom(t.display, "_NET_WM_STATE_MODAL");
-
-  std::vector<long> atoms;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(t.display, t.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_ATOM && format == 32) {
-      const long* existing = reinterpret_cast<const long*>(data);
-      atoms.assign(existing, existing + count);
-    }
-    XFree(data);
-  }
+  std::vector<long> atoms = atomList(t, state);
   if (std::find(atoms.begin(), atoms.end(), static_cast<long>(modal)) == atoms.end())
     atoms.push_back(static_cast<long>(modal));
   replaceProperty(t, "_NET_WM_STATE", XA_ATOM, atoms);
@@ -174,15 +192,8 @@ namespace {
 
 // _NET_ACTIVE_WINDOW, as from an application.
 void requestActivation(const Target& t) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = t.window;
-  e.xclient.message_type = atom(t.display, "_NET_ACTIVE_WINDOW");
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 1;
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(t.display, DefaultRootWindow(t.display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  constexpr long kFromApplication = 1;
+  askWindowManager(t, "_NET_ACTIVE_WINDOW", {kFromApplication, CurrentTime});
 }
 
 // Whether the windows' frames lie in this order, bottom first, whatever lies
@@ -236,45 +247,19 @@ bool restack(std::span<SDL_Window* const> bottomFirst) {
   return changed;
 }
 
-bool keepNormalSize(SDL_Window* window, int width, int height) {
+void keepNormalSize(SDL_Window* window, int width, int height) {
   const Target t = x11Window(window);
-  if (!t) return false;
-  const Atom state = atom(t.display, "_NET_WM_STATE");
+  if (!t) return;
+  constexpr long kRemove = 0, kFromApplication = 1;
   const Atom unwanted[] = {atom(t.display, "_NET_WM_STATE_MAXIMIZED_VERT"),
                            atom(t.display, "_NET_WM_STATE_MAXIMIZED_HORZ"),
                            atom(t.display, "_NET_WM_STATE_FULLSCREEN")};
-  std::vector<Atom> present;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(t.display, t.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_ATOM && format == 32) {
-      const long* atoms = reinterpret_cast<const long*>(data);
-      for (unsigned long i = 0; i < count; ++i) {
-        const Atom a = static_cast<Atom>(atoms[i]);
-        if (std::find(std::begin(unwanted), std::end(unwanted), a) != std::end(unwanted))
-          present.push_back(a);
-      }
-    }
-    XFree(data);
-  }
-  bool asked = false;
   // The window manager owns the state: it is asked to take each back.
-  for (Atom a : present) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = t.window;
-    e.xclient.message_type = state;
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = 0;  // remove
-    e.xclient.data.l[1] = static_cast<long>(a);
-    e.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(t.display, DefaultRootWindow(t.display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    asked = true;
+  for (long a : atomList(t, atom(t.display, "_NET_WM_STATE"))) {
+    if (std::find(std::begin(unwanted), std::end(unwanted), static_cast<Atom>(a)) ==
+        std::end(unwanted))
+      continue;
+    askWindowManager(t, "_NET_WM_STATE", {kRemove, a, 0, kFromApplication});
   }
   ::Window root = 0;
   int x = 0, y = 0;
@@ -282,10 +267,36 @@ bool keepNormalSize(SDL_Window* window, int width, int height) {
   if (XGetGeometry(t.display, t.window, &root, &x, &y, &w, &h, &border, &depth) &&
       (static_cast<int>(w) != width || static_cast<int>(h) != height)) {
     XResizeWindow(t.display, t.window, width, height);
-    asked = true;
   }
   XFlush(t.display);
-  return asked;
+}
+
+bool underWindowManager(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return false;
+  const ::Window root = DefaultRootWindow(t.display);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  ::Window check = 0;
+  if (XGetWindowProperty(t.display, root, atom(t.display, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
+                         XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_WINDOW && format == 32 && count == 1)
+      check = static_cast<::Window>(*reinterpret_cast<const long*>(data));
+    XFree(data);
+  }
+  if (check == 0) return false;
+  // A window manager that has exited leaves the property behind, naming a
+  // window gone with it.
+  ::Window rootReturned = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(t.display, root, &rootReturned, &parent, &children, &n)) return false;
+  const bool alive = std::find(children, children + n, check) != children + n;
+  if (children != nullptr) XFree(children);
+  return alive;
 }
 
 std::optional<ui::Point> clientPosition(SDL_Window* window) {

@@ -50,15 +50,18 @@ void keepClientPosition(SDL_Window* window);
 // until the window manager has mapped its frame.
 bool canTakeFocus(SDL_Window* window);
 
+// Whether a window manager that follows the common conventions runs on the
+// window's display.
+bool underWindowManager(SDL_Window* window);
+
 // Brings back any of the windows that is minimized and, unless their frames
 // already lie in this order (bottom first), raises each in turn. Whether it
 // asked the window manager for anything.
 bool restack(std::span<SDL_Window* const> bottomFirst);
 
 // Asks the window manager to take back any maximized or fullscreen state it
-// gave the window, and for the window's own size if it has another. Whether
-// it asked for anything.
-bool keepNormalSize(SDL_Window* window, int width, int height);
+// gave the window, and for the window's own size if it has another.
+void keepNormalSize(SDL_Window* window, int width, int height);
 
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
