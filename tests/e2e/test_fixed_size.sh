@@ -15,8 +15,16 @@ geometry() {
 in_normal_state() {
   ! xprop -id "$1" _NET_WM_STATE | grep -q -e MAXIMIZED -e FULLSCREEN
 }
+# Window $1 at $2 (x, y, width, height) in no other state, showing its
+# picture: the grey face at each point that follows ("x,y", window
+# coordinates; a window resized loses what it showed).
 as_before() {
-  [ "$(geometry "$1")" = "$2" ] && in_normal_state "$1" && e2e_shows "$1" "$E2E_TMP/before-$1.png"
+  local id=$1 at=$2 point
+  shift 2
+  [ "$(geometry "$id")" = "$at" ] && in_normal_state "$id" || return 1
+  for point in "$@"; do
+    [ "$(e2e_pixel "$id" "${point%,*}" "${point#*,}")" = 192,192,192 ] || return 1
+  done
 }
 
 # Whether X reported window $1 placed or sized otherwise than at $2 (x, y,
@@ -30,13 +38,14 @@ reported_changed() {
 
 # Asks for window $1 maximized and then fullscreen: some window managers
 # refuse to maximize a window of a fixed size, each makes it fullscreen. Once
-# X has reported that, the window must come back as it was.
+# X has reported that, the window must come back as it was, its face grey at
+# the points that follow.
 expect_kept() {
   local id=$1 before within watch
+  shift
   before=$(geometry "$id")
   within=$(xwininfo -id "$id" |
     awk '/Relative upper-left X/ {x = $NF} /Relative upper-left Y/ {y = $NF} END {print x, y}')
-  import -window "$id" "$E2E_TMP/before-$id.png"
   xev -id "$id" -event structure -event property >"$E2E_TMP/events-$id" &
   watch=$!
   # xev listens once it reports a property set on the window.
@@ -50,21 +59,22 @@ expect_kept() {
   wmctrl -i -r "$id" -b add,fullscreen
   e2e_wait_for "$E2E_START_TIMEOUT" reported_changed "$id" "$before" "$within" ||
     fail "the window manager changed nothing: $(grep -A1 ConfigureNotify "$E2E_TMP/events-$id")"
-  e2e_wait_for "$E2E_START_TIMEOUT" as_before "$id" "$before" ||
+  e2e_wait_for "$E2E_START_TIMEOUT" as_before "$id" "$before" "$@" ||
     fail "'$(xdotool getwindowname "$id")' is at $(geometry "$id"), not $before, \
-$(xprop -id "$id" _NET_WM_STATE), or shows something else"
+$(xprop -id "$id" _NET_WM_STATE), or lacks its picture"
   kill "$watch"
   wait "$watch" 2>/dev/null || true
 }
 
 echo "the main window"
-expect_kept "$MAIN"
+# The menu bar's right end and the face of "KONEC".
+expect_kept "$MAIN" 630,5 "${E2E_KONEC_FACE/ /,}"
 
 echo "a page"
 e2e_keys "$MAIN" alt+m b z d
 doors=$(e2e_window "Dveře")
 e2e_expect_pixel "$doors" 4 4 192,192,192
-expect_kept "$doors"
+expect_kept "$doors" 4,4 452,258
 e2e_expect_stack "$E2E_MAIN_TITLE" "Dveře"
 
 e2e_close "$doors"
