@@ -205,7 +205,9 @@ e2e_keys() {
 # Moves the pointer to window coordinates $2,$3 of window $1; with $4 = click,
 # clicks the left button there.
 e2e_pointer() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
+  # A synchronous move to where the pointer already is waits for a motion
+  # that never comes: it goes a pixel beside the point first.
+  xdotool mousemove --window "$1" "$(($2 + 1))" "$3" mousemove --sync --window "$1" "$2" "$3"
   if [ "${4:-}" = click ]; then xdotool click 1; fi
 }
 
