@@ -153,14 +153,7 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             out.type = Event::Type::FocusLost;
             return out;
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_MOVED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_SHOWN: {
-            // Every window has one size and no other state: what a window
-            // manager changes goes back (a fullscreen state may come with a
-            // move alone).
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const Window& w = window(*this, out.window);
             x11::keepNormalSize(w.sdl.get(), w.width, w.height);
             return std::nullopt;
@@ -174,6 +167,14 @@ struct SdlBackend::Impl {
           default:
             return std::nullopt;
         }
+      case SDL_SYSWMEVENT:
+        // A window manager may change a window's state (maximized, fullscreen)
+        // after the change of size it comes with, or with none.
+        for (const auto& [id, w] : windows) {
+          if (e.syswm.msg != nullptr && x11::isStateChange(*e.syswm.msg, w.sdl.get()))
+            x11::keepNormalSize(w.sdl.get(), w.width, w.height);
+        }
+        return std::nullopt;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (!known(e.key.windowID)) return std::nullopt;
@@ -226,6 +227,9 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   x11::tolerateRaces();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  // SDL tells of no change of a window's state that comes without another
+  // change; the window system's own messages do.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StopTextInput();
 }
 

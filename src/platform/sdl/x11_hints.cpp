@@ -299,6 +299,15 @@ bool underWindowManager(SDL_Window* window) {
   return alive;
 }
 
+bool isStateChange(const SDL_SysWMmsg& message, SDL_Window* window) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& e = message.msg.x11.event;
+  if (e.type != PropertyNotify) return false;
+  const Target t = x11Window(window);
+  return t && e.xproperty.window == t.window &&
+         e.xproperty.atom == atom(t.display, "_NET_WM_STATE");
+}
+
 std::optional<ui::Point> clientPosition(SDL_Window* window) {
   const Target t = x11Window(window);
   if (!t) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "ui/picture.h"
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 // What SDL offers no call for on X11, done through Xlib. The calls on a
 // window do nothing when it is not an X11 window (another video driver).
@@ -62,6 +63,10 @@ bool restack(std::span<SDL_Window* const> bottomFirst);
 // Asks the window manager to take back any maximized or fullscreen state it
 // gave the window, and for the window's own size if it has another.
 void keepNormalSize(SDL_Window* window, int width, int height);
+
+// Whether the window system's message says that the window manager changed
+// the window's state (_NET_WM_STATE).
+bool isStateChange(const SDL_SysWMmsg& message, SDL_Window* window);
 
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
