@@ -36,17 +36,24 @@ wmctrl -i -a "$doors"
 e2e_expect_stack "${three_deep[@]}"
 
 echo "the top page minimized, then the main window clicked or activated"
+unmapped() {
+  xwininfo -id "$1" | grep -q IsUnMapped
+}
 # --sync waits until the page is off the screen, but the program may bring
 # it back before that is seen.
 timeout 5 xdotool windowminimize --sync "$sliding" || true
-# Some window managers minimize the pages' openers with them: then only an
-# activation (from a task bar, say) can reach the main window.
-if xwininfo -id "$MAIN" | grep -q IsViewable; then
-  # shellcheck disable=SC2086
-  e2e_pointer "$MAIN" $beside click
-else
-  wmctrl -i -a "$MAIN"
-fi
+case $E2E_WM in
+  openbox)
+    # It minimizes a page's openers with it: then only an activation (from a
+    # task bar, say) can reach the main window.
+    e2e_wait_for "$E2E_START_TIMEOUT" unmapped "$MAIN" || fail "the main window stayed"
+    wmctrl -i -a "$MAIN"
+    ;;
+  *)
+    # shellcheck disable=SC2086
+    e2e_pointer "$MAIN" $beside click
+    ;;
+esac
 e2e_expect_stack "${three_deep[@]}"
 
 # The keyboard is where it shows: on the top page, whose "Zpět" it presses.
