@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The doors page opened from the menu and closed again, over and over: each
-# time it gets the keyboard as soon as it can take it, and the program goes
-# on. A window manager that maps a new window's frame a moment after the
-# window itself makes the window unable to take the keyboard for that moment;
-# asking for it then used to end the program in more than one opening of ten.
+# time it gets the keyboard by itself, and the program goes on. A window
+# manager that maps a new window's frame a moment after the window itself
+# leaves the window unable to take the keyboard for that moment, and the X
+# server answers a request for it then with an error.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 e2e_start_main "$1"
 
-# 70 openings: at one in ten, the old fault would pass unseen once in 1,600
-# runs (0.9^70).
+# A fault that shows in one opening of ten goes unseen in 70 openings once in
+# 1,600 runs (0.9^70).
 openings=70
 
 focused_is() {
