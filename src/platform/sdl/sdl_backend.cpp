@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/x11_hints.h"
 
@@ -76,6 +80,39 @@ KeyName keyOf(SDL_Keycode sym) {
     return {Key::Character, static_cast<char>(sym)};
   return {Key::Other, 0};
 }
+
+// Environment variables of this process changed until the scope ends, then
+// put back as they were. Only for the start-up of SDL, while the program has
+// a single thread; the program starts no other program, so no one else ever
+// sees the changed values.
+class EnvironmentScope {
+ public:
+  EnvironmentScope(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name, value, 1);
+    }
+  }
+  ~EnvironmentScope() {
+    for (const Saved& s : saved_) {
+      if (s.value) {
+        setenv(s.name.c_str(), s.value->c_str(), 1);
+      } else {
+        unsetenv(s.name.c_str());
+      }
+    }
+  }
+  EnvironmentScope(const EnvironmentScope&) = delete;
+  EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+ private:
+  struct Saved {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved_;
+};
 
 }  // namespace
 
@@ -188,8 +225,27 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   // fall back to its offscreen driver and run with nothing to see. The
   // SDL_VIDEODRIVER variable still takes precedence.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // A guide left open on the desktop must let the screen saver start.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   x11::tolerateMessagesToDestroyedWindows();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  {
+    // SDL_Init sets up input methods and a session-bus connection whatever
+    // the program asks for, and offers no hint against either; the program
+    // takes no text input and has no use for the bus. What SDL and its
+    // libraries read at that moment:
+    const EnvironmentScope noInputMethods{
+        // An address of no known transport: the connection fails at once
+        // and SDL leaves D-Bus alone for the rest of the run. Without an
+        // address libdbus would start dbus-launch, looked up through PATH.
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        // Xlib's own input method, not an input-method server,
+        {"XMODIFIERS", "@im=none"},
+        // with an empty compose table instead of the locale's (half a
+        // megabyte parsed at every start).
+        {"XCOMPOSEFILE", "/dev/null"},
+    };
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  }
   SDL_StopTextInput();
 }
 
