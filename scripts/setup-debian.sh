@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libx11-dev libfreetype-dev fonts-wine
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb openbox xdotool wmctrl imagemagick x11-utils x11-apps)
