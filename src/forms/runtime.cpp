@@ -125,6 +125,7 @@ struct Runtime::Impl {
   platform::Backend& backend;
   ui::PaintContext paint;
   KindTable kinds;
+  ui::Utf8FromCp1250 toUtf8;  // for title bars
   std::map<std::string, std::unique_ptr<Form>, std::less<>> instances;
   std::vector<std::unique_ptr<Built>> stack;  // the built windows, bottom first
   std::unique_ptr<FormDescription> boxDescription;
@@ -187,7 +188,7 @@ struct Runtime::Impl {
     ui::paint(d, b->state, paint, b->canvas);
 
     platform::WindowSpec spec;
-    spec.title = ui::utf8FromCp1250(d.caption);
+    spec.title = toUtf8(d.caption);
     spec.width = size.width;
     spec.height = size.height;
     spec.position = placement(form, size);

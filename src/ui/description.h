@@ -71,6 +71,21 @@ std::string cp1250(std::string_view utf8);
 // UTF-8 for the window system (title bars, messages).
 std::string utf8FromCp1250(std::string_view cp1250Text);
 
+// The same through one conversion descriptor for the object's life: each
+// descriptor opened anew loads the code page's conversion module again.
+class Utf8FromCp1250 {
+ public:
+  Utf8FromCp1250();  // throws std::runtime_error without the conversion
+  ~Utf8FromCp1250();
+  Utf8FromCp1250(const Utf8FromCp1250&) = delete;
+  Utf8FromCp1250& operator=(const Utf8FromCp1250&) = delete;
+
+  std::string operator()(std::string_view cp1250Text);
+
+ private:
+  void* descriptor_;
+};
+
 // Builders for descriptions written in source. Text arguments are UTF-8 and
 // are converted once, here.
 namespace build {
