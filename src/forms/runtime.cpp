@@ -115,6 +115,7 @@ struct Runtime::Impl {
     std::string captured;    // push button held down by the mouse
     bool altAlone = false;   // Alt is down and no other key came since
     bool spaceHeld = false;  // Space holds the focused button down
+    bool stale = false;      // the canvas does not show the state yet
   };
 
   Impl(Runtime& self, platform::Backend& backend, const ui::PaintContext& paint,
@@ -262,11 +263,12 @@ struct Runtime::Impl {
   // --- painting ---
 
   void repaint(Built& w) {
+    w.stale = false;
     ui::paint(w.form->description(), w.state, paint, w.canvas);
     backend.present(w.id, w.canvas);
   }
   void update(Built& w, const ui::WindowState& next) {
-    if (next == w.state) return;
+    if (next == w.state && !w.stale) return;
     w.state = next;
     repaint(w);
   }
@@ -342,12 +344,16 @@ struct Runtime::Impl {
     }
   }
 
-  // Closes every menu, shows that, then runs the command's handler.
+  // Closes every menu and runs the command's handler. The closed menus are
+  // painted with what the handler changes: a page opening over the window
+  // repaints it once, after the page is on the screen, as it takes the
+  // keyboard away.
   void chooseCommand(Built& w, const std::string& name) {
-    ui::WindowState s = w.state;
-    s.menu = {};
-    update(w, s);
+    w.state.menu = {};
+    w.stale = true;
+    const Form& form = *w.form;
     click(w, name);
+    if (Built* still = find(form); still != nullptr && still->stale) repaint(*still);
   }
 
   // Opens item `index` at `level` from the keyboard, or chooses it when it

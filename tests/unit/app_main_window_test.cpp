@@ -198,7 +198,7 @@ TEST(MainWindow, RoadOfOneEventByKeysAndBackByZpet) {
   type(s, "Alt+m b z s");
   EXPECT_EQ(s.windows(), (Stack{"frmMorvax", "frmStěny"}));
   EXPECT_EQ(s.focus(), "Command1");
-  // The menus were closed, and shown closed, before the page opened.
+  // The menus are closed, and shown closed, beneath the page.
   ui::WindowState beneath = s.state("frmMorvax");
   EXPECT_FALSE(beneath.menu.active());
   EXPECT_EQ(s.canvas("frmMorvax").pixels(), support::paintWindow(mainWindow(), beneath).pixels());

@@ -69,6 +69,22 @@ class tstInner final : public forms::Form {
   }
 };
 
+// A window with one menu command that has no handler.
+class tstMenus final : public forms::Form {
+ public:
+  static const ui::FormDescription& describe() {
+    using namespace ui::build;
+    static const ui::FormDescription d = [] {
+      ui::FormDescription f = form("tstMenus", "Nabídky", {100, 100, 300, 200},
+                                   {button("Command1", {8, 8, 97, 33}, 0, "Konec")});
+      f.menus = {menu("mnuSoubor", "&Soubor", {menu("mnuNic", "&Nic")})};
+      return f;
+    }();
+    return d;
+  }
+  explicit tstMenus(forms::Runtime& rt) : Form(rt, describe()) {}
+};
+
 template <class T>
 forms::WindowKind kindOf() {
   return {
@@ -83,6 +99,7 @@ support::SessionOptions testKinds() {
   o.kinds.add("tstMain", kindOf<tstMain>());
   o.kinds.add("tstPage", kindOf<tstPage>());
   o.kinds.add("tstInner", kindOf<tstInner>());
+  o.kinds.add("tstMenus", kindOf<tstMenus>());
   return o;
 }
 
@@ -144,6 +161,16 @@ TEST(Runtime, WindowBeneathLooksAsBeforeOnceThePageCloses) {
   s.click("Command2");
   EXPECT_EQ(s.state("tstMain"), stateBefore);
   EXPECT_EQ(s.canvas("tstMain").pixels(), before.pixels());
+}
+
+TEST(Runtime, AChosenCommandShowsTheMenusClosedWhateverItsHandlerDoes) {
+  support::SessionOptions o = testKinds();
+  o.startWindow = "tstMenus";
+  support::Session s(std::move(o));
+  s.menu("Soubor/Nic");
+  EXPECT_FALSE(s.state("tstMenus").menu.active());
+  EXPECT_EQ(s.canvas("tstMenus").pixels(),
+            support::paintWindow(tstMenus::describe(), s.state("tstMenus")).pixels());
 }
 
 TEST(Runtime, WindowsBeneathTheTopOneTakeNoInput) {
