@@ -185,8 +185,6 @@ struct Runtime::Impl {
     b->form = &form;
     b->state.focus = ui::firstFocus(d);
     const ui::Size size = ui::windowCanvasSize(d);
-    b->canvas = ui::Canvas(size.width, size.height);
-    ui::paint(d, b->state, paint, b->canvas);
 
     platform::WindowSpec spec;
     spec.title = toUtf8(d.caption);
@@ -202,6 +200,9 @@ struct Runtime::Impl {
       throw RuntimeError(kCannotShow,
                          "Okno " + quoted(d.name) + " nelze vytvořit: " + e.what() + ".");
     }
+    // Painted while the window system puts the window on the screen.
+    b->canvas = ui::Canvas(size.width, size.height);
+    ui::paint(d, b->state, paint, b->canvas);
     try {
       backend.present(b->id, b->canvas);
     } catch (const platform::Error& e) {

@@ -119,6 +119,7 @@ class EnvironmentScope {
 struct SdlBackend::Impl {
   struct Window {
     WindowPtr sdl;
+    bool shown = false;  // false: asked to be mapped, and not waited for yet
   };
   std::map<WindowId, Window> windows;
 
@@ -129,7 +130,17 @@ struct SdlBackend::Impl {
     return it->second;
   }
 
-  static void blit(SDL_Window* sdl, const ui::Canvas& canvas) {
+  static void finishShowing(Window& w) {
+    if (w.shown) return;
+    x11::waitUntilMapped(w.sdl.get());
+    SDL_ShowWindow(w.sdl.get());
+    w.shown = true;
+  }
+
+  // The canvas goes into the window's pixels while the window manager is
+  // still mapping a new window, and onto the screen once it has.
+  static void blit(Window& w, const ui::Canvas& canvas) {
+    SDL_Window* sdl = w.sdl.get();
     SDL_Surface* surface = SDL_GetWindowSurface(sdl);
     if (surface == nullptr) throw Error(sdlError("SDL_GetWindowSurface"));
     const int width = std::min(surface->w, canvas.width());
@@ -142,6 +153,7 @@ struct SdlBackend::Impl {
           surface->format->format, surface->pixels, surface->pitch);
       if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
     }
+    finishShowing(w);
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
   }
 
@@ -283,11 +295,12 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   }
   x11::setCloseOnlyDecorations(w);
   x11::keepClientPosition(w);
-  SDL_ShowWindow(w);
+  const bool shown = !x11::requestMap(w);
+  if (shown) SDL_ShowWindow(w);
 
   const WindowId id = SDL_GetWindowID(w);
   if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
-  impl_->windows.emplace(id, Impl::Window{std::move(sdl)});
+  impl_->windows.emplace(id, Impl::Window{std::move(sdl), shown});
   return id;
 }
 
@@ -296,12 +309,13 @@ void SdlBackend::destroyWindow(WindowId id) {
 }
 
 void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
-  Impl::Window& w = Impl::window(*impl_, id);
-  Impl::blit(w.sdl.get(), canvas);
+  Impl::blit(Impl::window(*impl_, id), canvas);
 }
 
 void SdlBackend::activate(WindowId id) {
-  SDL_Window* w = Impl::window(*impl_, id).sdl.get();
+  Impl::Window& shown = Impl::window(*impl_, id);
+  Impl::finishShowing(shown);
+  SDL_Window* w = shown.sdl.get();
   SDL_RaiseWindow(w);
   // Without a window manager only this gives the keyboard back.
   SDL_SetWindowInputFocus(w);

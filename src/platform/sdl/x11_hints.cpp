@@ -41,6 +41,10 @@ void replaceProperty(const Target& t, const char* name, Atom type, const std::ve
   XFlush(t.display);
 }
 
+Bool isMapNotifyOf(Display*, XEvent* event, XPointer window) {
+  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<::Window*>(window);
+}
+
 int onXError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   char text[256] = "";
@@ -126,6 +130,21 @@ std::optional<ui::Point> clientPosition(SDL_Window* window) {
                              &child))
     return std::nullopt;
   return ui::Point{x, y};
+}
+
+bool requestMap(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return false;
+  XMapRaised(t.display, t.window);
+  XFlush(t.display);
+  return true;
+}
+
+void waitUntilMapped(SDL_Window* window) {
+  Target t = x11Window(window);
+  if (!t) return;
+  XEvent event;
+  XIfEvent(t.display, &event, isMapNotifyOf, reinterpret_cast<XPointer>(&t.window));
 }
 
 }  // namespace platform::sdl::x11

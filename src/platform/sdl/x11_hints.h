@@ -42,4 +42,13 @@ void keepClientPosition(SDL_Window* window);
 // knows only once the window manager's notices have been read.
 std::optional<ui::Point> clientPosition(SDL_Window* window);
 
+// Asks for the window to be shown and returns at once: SDL_ShowWindow waits
+// until the window manager has mapped it, time the program can spend
+// painting. False when it is not an X11 window.
+bool requestMap(SDL_Window* window);
+
+// Waits until the window requested so is mapped, as SDL_ShowWindow does;
+// SDL_ShowWindow then finds it mapped and only takes note.
+void waitUntilMapped(SDL_Window* window);
+
 }  // namespace platform::sdl::x11
