@@ -130,6 +130,7 @@ struct SdlBackend::Impl {
     return it->second;
   }
 
+  // SDL_ShowWindow then finds the window mapped and only takes note.
   static void finishShowing(Window& w) {
     if (w.shown) return;
     x11::waitUntilMapped(w.sdl.get());
@@ -153,8 +154,12 @@ struct SdlBackend::Impl {
           surface->format->format, surface->pixels, surface->pitch);
       if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
     }
-    finishShowing(w);
+    if (!w.shown) x11::waitUntilMapped(sdl);
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
+    if (!w.shown) {
+      SDL_ShowWindow(sdl);
+      w.shown = true;
+    }
   }
 
   // The event for the program, or nothing for one it has no use for.
