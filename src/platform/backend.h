@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,29 @@ struct Event {
   Modifiers modifiers;
 };
 
+// The border and title bar a window manager puts around a window's canvas,
+// in pixels on each side.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// Where a canvas of `width` x `height` wanted at `at` goes so that the frame
+// around it lies on the usable screen: whole where it fits, and from the
+// screen's top and left edges (the title bar first) where it does not.
+constexpr ui::Point keepFrameOnScreen(ui::Point at, int width, int height,
+                                      const FrameExtents& frame, ui::Rect screen) {
+  const auto place = [](int start, int length, int low, int room) {
+    return length > room ? low : std::clamp(start, low, low + room - length);
+  };
+  return {place(at.x - frame.left, width + frame.left + frame.right, screen.left, screen.width) +
+              frame.left,
+          place(at.y - frame.top, height + frame.top + frame.bottom, screen.top, screen.height) +
+              frame.top};
+}
+
 struct WindowSpec {
   std::string title;  // UTF-8
   int width = 0;      // canvas size: the client area plus any menu bar
@@ -65,7 +89,9 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual ui::Rect screen() const = 0;
-  // Throws Error when the window system cannot make the window.
+  // Throws Error when the window system cannot make the window. The
+  // window goes where keepFrameOnScreen puts it with the frame the window
+  // manager reports, which may differ from spec.position.
   virtual WindowId createWindow(const WindowSpec& spec) = 0;
   virtual void destroyWindow(WindowId id) = 0;
   // Shows `canvas` as the window's contents. The backend keeps no copy: when

@@ -66,7 +66,9 @@ Event key(Event::Type type, platform::Key k, platform::Modifiers mods, char char
 // program while the test waits for it to park again or to end.
 struct Session::Shared {
   explicit Shared(SessionOptions o)
-      : options(std::move(o)), paint(context(options.scheme)), backend(options.screen) {}
+      : options(std::move(o)),
+        paint(context(options.scheme)),
+        backend(options.screen, options.frame) {}
 
   SessionOptions options;
   ui::PaintContext paint;

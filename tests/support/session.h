@@ -48,6 +48,7 @@ struct SessionOptions {
   forms::KindTable kinds = forms::builtInKinds();
   ui::Scheme scheme = ui::Scheme::classic();
   ui::Rect screen{0, 0, 1024, 768};
+  platform::FrameExtents frame;  // put around each window by the window system
   // Runs on the backend before the start-up window is built (failure
   // injection for the start-up window).
   std::function<void(platform::headless::HeadlessBackend&)> beforeStart;

@@ -192,6 +192,44 @@ TEST(MainWindow, OpensCentredWithTheFocusOnKonec) {
   EXPECT_FALSE(s.state("frmMorvax").menu.active());
 }
 
+// A frame as openbox puts around the program's windows.
+constexpr platform::FrameExtents kFrame{1, 1, 20, 5};
+
+TEST(MainWindow, FramesMoveNoWindowOnScreensOf800x600AndLarger) {
+  for (const ui::Rect screen : {ui::Rect{0, 0, 800, 600}, ui::Rect{0, 0, 1024, 768}}) {
+    for (const Topic& t : kTopics) {
+      SCOPED_TRACE(std::to_string(screen.width) + " " + t.page);
+      support::SessionOptions framed, bare;
+      framed.screen = bare.screen = screen;
+      framed.frame = kFrame;
+      support::Session withFrames(std::move(framed)), without(std::move(bare));
+      withFrames.menu(t.path);
+      without.menu(t.path);
+      for (const char* window : {"frmMorvax", t.page}) {
+        EXPECT_EQ(withFrames.window(window).position, without.window(window).position) << window;
+      }
+    }
+  }
+}
+
+TEST(MainWindow, OnASmallScreenEveryFrameStaysOnItAndTheTitleBarsFirst) {
+  support::SessionOptions o;
+  o.screen = {0, 0, 640, 480};
+  o.frame = kFrame;
+  support::Session s(std::move(o));
+  // 498 pixels and the frame do not fit 480: the title bar goes to the top.
+  EXPECT_EQ(s.window("frmMorvax").position, (ui::Point{1, 20}));
+  for (const Topic& t : kTopics) {
+    SCOPED_TRACE(t.page);
+    s.menu(t.path);
+    const auto& page = s.window(t.page);
+    EXPECT_EQ(platform::keepFrameOnScreen(page.position, page.spec.width, page.spec.height, kFrame,
+                                          o.screen),
+              page.position);
+    s.close();
+  }
+}
+
 TEST(MainWindow, RoadOfOneEventByKeysAndBackByZpet) {
   support::Session s(withStandIns());
   const forms::Form& page = s.runtime().instance("frmStěny");

@@ -33,7 +33,9 @@ class ScriptExhausted : public std::runtime_error {
 // Windows in memory and scripted input, for tests and tools.
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}) : screen_(screen) {}
+  // Windows get `frame` around them, as from a window manager.
+  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}, FrameExtents frame = {})
+      : screen_(screen), frame_(frame) {}
 
   ui::Rect screen() const override { return screen_; }
   WindowId createWindow(const WindowSpec& spec) override;
@@ -74,6 +76,7 @@ class HeadlessBackend final : public Backend {
   const HeadlessWindow& live(WindowId id) const;
 
   ui::Rect screen_;
+  FrameExtents frame_;
   std::vector<HeadlessWindow> windows_;
   std::deque<Event> events_;
   std::deque<std::function<void()>> steps_;

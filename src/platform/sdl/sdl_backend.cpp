@@ -122,6 +122,10 @@ struct SdlBackend::Impl {
     bool shown = false;  // false: asked to be mapped, and not waited for yet
   };
   std::map<WindowId, Window> windows;
+  // The frame around a main window and around a modal one, learnt from the
+  // first window of each kind: asking keeps the window manager busy for a
+  // millisecond, and windows of one kind get the same frame.
+  std::array<std::optional<FrameExtents>, 2> frames;
 
   template <typename Self>
   static auto& window(Self& self, WindowId id) {
@@ -278,10 +282,17 @@ ui::Rect SdlBackend::screen() const {
 }
 
 WindowId SdlBackend::createWindow(const WindowSpec& spec) {
+  const ui::Rect usable = screen();
+  std::optional<FrameExtents>& frame = impl_->frames[spec.modalFor != 0 ? 1 : 0];
+  const auto placed = [&] {
+    return keepFrameOnScreen(spec.position, spec.width, spec.height, frame.value_or(FrameExtents{}),
+                             usable);
+  };
+  const ui::Point at = placed();
   // Made hidden, so that everything asked of the window manager is in place
   // before it first sees the window.
-  WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), spec.position.x, spec.position.y, spec.width,
-                                 spec.height, SDL_WINDOW_HIDDEN));
+  WindowPtr sdl(
+      SDL_CreateWindow(spec.title.c_str(), at.x, at.y, spec.width, spec.height, SDL_WINDOW_HIDDEN));
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
@@ -300,6 +311,10 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   }
   x11::setCloseOnlyDecorations(w);
   x11::keepClientPosition(w);
+  if (!frame) {
+    frame = x11::frameExtents(w).value_or(FrameExtents{});
+    if (const ui::Point p = placed(); p != at) x11::move(w, p);
+  }
   const bool shown = !x11::requestMap(w);
   if (shown) SDL_ShowWindow(w);
 

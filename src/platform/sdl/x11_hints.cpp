@@ -8,7 +8,10 @@
 
 #include <X11/Xproto.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -39,6 +42,41 @@ void replaceProperty(const Target& t, const char* name, Atom type, const std::ve
                   reinterpret_cast<const unsigned char*>(items.data()),
                   static_cast<int>(items.size()));
   XFlush(t.display);
+}
+
+std::vector<long> longsOf(Display* display, ::Window window, Atom name, Atom type) {
+  std::vector<long> items;
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format, &count,
+                         &remaining, &data) == Success &&
+      data != nullptr) {
+    if (actualType == type && format == 32) {
+      const long* first = reinterpret_cast<const long*>(data);
+      items.assign(first, first + count);
+    }
+    XFree(data);
+  }
+  return items;
+}
+
+// The property notice a window manager's answer brings, looked for without
+// taking it from the queue, which SDL reads too.
+struct PropertyWatch {
+  ::Window window;
+  Atom property;
+  bool seen = false;
+};
+
+Bool notesProperty(Display*, XEvent* event, XPointer watch) {
+  auto* w = reinterpret_cast<PropertyWatch*>(watch);
+  if (event->type == PropertyNotify && event->xproperty.window == w->window &&
+      event->xproperty.atom == w->property && event->xproperty.state == PropertyNewValue) {
+    w->seen = true;
+  }
+  return False;
 }
 
 Bool isMapNotifyOf(Display*, XEvent* event, XPointer window) {
@@ -145,6 +183,58 @@ void waitUntilMapped(SDL_Window* window) {
   if (!t) return;
   XEvent event;
   XIfEvent(t.display, &event, isMapNotifyOf, reinterpret_cast<XPointer>(&t.window));
+}
+
+std::optional<FrameExtents> frameExtents(SDL_Window* window) {
+  const Target t = x11Window(window);
+  if (!t) return std::nullopt;
+  const ::Window root = DefaultRootWindow(t.display);
+  const Atom request = atom(t.display, "_NET_REQUEST_FRAME_EXTENTS");
+  const std::vector<long> supported =
+      longsOf(t.display, root, atom(t.display, "_NET_SUPPORTED"), XA_ATOM);
+  if (std::find(supported.begin(), supported.end(), static_cast<long>(request)) == supported.end())
+    return std::nullopt;
+
+  PropertyWatch watch{t.window, atom(t.display, "_NET_FRAME_EXTENTS")};
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = t.window;
+  e.xclient.message_type = request;
+  e.xclient.format = 32;
+  XSendEvent(t.display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(t.display);
+
+  // A window manager answers within a few milliseconds; one that has gone
+  // and left its properties behind never does.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(500);
+  for (;;) {
+    XEvent ignored;
+    XCheckIfEvent(t.display, &ignored, notesProperty, reinterpret_cast<XPointer>(&watch));
+    if (watch.seen) break;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd fd{ConnectionNumber(t.display), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(left.count()));
+  }
+  const std::vector<long> sides = longsOf(t.display, t.window, watch.property, XA_CARDINAL);
+  if (sides.size() != 4) return std::nullopt;
+  return FrameExtents{static_cast<int>(sides[0]), static_cast<int>(sides[1]),
+                      static_cast<int>(sides[2]), static_cast<int>(sides[3])};
+}
+
+void move(SDL_Window* window, ui::Point to) {
+  const Target t = x11Window(window);
+  if (!t) return;
+  XSizeHints hints{};
+  long supplied = 0;
+  XGetWMNormalHints(t.display, t.window, &hints, &supplied);
+  hints.x = to.x;
+  hints.y = to.y;
+  XSetWMNormalHints(t.display, t.window, &hints);
+  XMoveWindow(t.display, t.window, to.x, to.y);
+  XFlush(t.display);
 }
 
 }  // namespace platform::sdl::x11

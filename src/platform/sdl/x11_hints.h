@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/backend.h"
 #include "ui/geometry.h"
 #include "ui/picture.h"
 
@@ -41,6 +42,14 @@ void keepClientPosition(SDL_Window* window);
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
 std::optional<ui::Point> clientPosition(SDL_Window* window);
+
+// The frame the window manager will put around the window, asked for
+// before it is first shown. Nothing when the window manager offers no such
+// request or does not answer within a while.
+std::optional<FrameExtents> frameExtents(SDL_Window* window);
+
+// Moves a window not yet shown, canvas top-left to `to`.
+void move(SDL_Window* window, ui::Point to);
 
 // Asks for the window to be shown and returns at once: SDL_ShowWindow waits
 // until the window manager has mapped it, time the program can spend
