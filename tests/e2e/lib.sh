@@ -16,6 +16,9 @@ PROGRAM_PID=
 
 # Start-up can be slow on a loaded machine; only exits have a strict deadline.
 E2E_START_TIMEOUT=${E2E_START_TIMEOUT:-30}
+# The virtual screen, WIDTHxHEIGHTxDEPTH; a test may set another before
+# e2e_start_display.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 
 e2e_cleanup() {
   local pid
@@ -67,7 +70,7 @@ e2e_wait_for() {
 e2e_start_display() {
   unset WAYLAND_DISPLAY
   export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -br 5>"$E2E_TMP/display" \
+  Xvfb -displayfd 5 -screen 0 "$E2E_SCREEN" -nolisten tcp -br 5>"$E2E_TMP/display" \
     2>"$E2E_TMP/xvfb.log" &
   E2E_XVFB_PID=$!
   e2e_wait_for "$E2E_START_TIMEOUT" grep -q '^[0-9]' "$E2E_TMP/display" ||
