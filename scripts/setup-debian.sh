@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb openbox xdotool wmctrl imagemagick x11-utils x11-apps)
+  packages+=(xvfb openbox xdotool wmctrl imagemagick x11-utils x11-apps libxss-dev strace)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -47,6 +47,7 @@ read -r left top right bottom _ < <(frame "$page")
   fail "the page's frame spans $left,$top to $right,$bottom on a 640 x 480 screen"
 
 e2e_close "$page"
-e2e_wait_for 5 test "$(e2e_window_count)" = 1 || fail "the page stayed open"
+only_main() { [ "$(e2e_window_count)" = 1 ]; }
+e2e_wait_for 5 only_main || fail "the page stayed open"
 e2e_close "$MAIN"
 e2e_expect_exit 0
