@@ -15,9 +15,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -31,7 +29,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "bench/spawn.h"
 
 namespace {
 
@@ -57,15 +55,7 @@ bool waitUntil(const std::function<bool()>& condition, milliseconds limit) {
 
 class Process {
  public:
-  explicit Process(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+  explicit Process(const std::vector<std::string>& command) : pid_(spawnQuietly(command, true)) {
     if (pid_ < 0) fail("cannot start " + command[0]);
   }
   ~Process() {
@@ -134,27 +124,12 @@ class Screen {
 
   // As a pager asks: raise the window and give it the keyboard.
   void activate(Window w) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d_, "_NET_ACTIVE_WINDOW", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = 2;
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XFlush(d_);
+    send(root(), w, "_NET_ACTIVE_WINDOW", 2, SubstructureRedirectMask | SubstructureNotifyMask);
   }
   // The close box.
   void close(Window w) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d_, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d_, w, False, NoEventMask, &e);
-    XFlush(d_);
+    send(w, w, "WM_PROTOCOLS", static_cast<long>(XInternAtom(d_, "WM_DELETE_WINDOW", False)),
+         NoEventMask);
   }
 
   void key(KeySym sym, bool withAlt = false) {
@@ -169,6 +144,17 @@ class Screen {
 
  private:
   Window root() const { return DefaultRootWindow(d_); }
+  void send(Window to, Window about, const char* type, long first, long mask) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = about;
+    e.xclient.message_type = XInternAtom(d_, type, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = first;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d_, to, False, mask, &e);
+    XFlush(d_);
+  }
   std::vector<long> longs(Window w, const char* name, Atom type) const {
     Atom actual = None;
     int format = 0;
