@@ -207,7 +207,7 @@ std::optional<FrameExtents> frameExtents(SDL_Window* window) {
   // A window manager answers within a few milliseconds; one that has gone
   // and left its properties behind never does.
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(500);
+  const auto deadline = Clock::now() + std::chrono::seconds(1);
   for (;;) {
     XEvent ignored;
     XCheckIfEvent(t.display, &ignored, notesProperty, reinterpret_cast<XPointer>(&watch));
