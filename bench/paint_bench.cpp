@@ -9,18 +9,14 @@
 #include "assets/embedded.h"
 #include "bench/paint_setup.h"
 #include "forms/registry.h"
-#include "platform/sdl/pictures.h"
-#include "ui/font.h"
 #include "ui/paint.h"
 #include "ui/scheme.h"
 
 namespace {
 
 struct PaintSetup {
-  ui::Font font = ui::Font::load(assets::dialogFont());
-  platform::sdl::EmbeddedPictures pictures;
   ui::Scheme scheme = ui::Scheme::classic();
-  ui::PaintContext context{scheme, font, pictures};
+  ui::PaintContext context{scheme, assets::dialogFont(), assets::pictures()};
 };
 
 }  // namespace

@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     const ui::FormDescription& form = kind->describe();
-    const platform::sdl::EmbeddedPictures pictures;
-    const ui::Font font = ui::Font::load(assets::dialogFont());
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, font, pictures};
+    const ui::PaintContext context{scheme, assets::dialogFont(), assets::pictures()};
 
     ui::WindowState state;
     state.focus = ui::firstFocus(form);

@@ -4,9 +4,7 @@
 
 #include "assets/embedded.h"
 #include "forms/runtime.h"
-#include "platform/sdl/pictures.h"
 #include "platform/sdl/sdl_backend.h"
-#include "ui/font.h"
 #include "ui/paint.h"
 #include "ui/scheme.h"
 
@@ -21,10 +19,8 @@ int main() {
     return 1;
   }
   try {
-    const ui::Font font = ui::Font::load(assets::dialogFont());
-    const platform::sdl::EmbeddedPictures pictures;
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, font, pictures};
+    const ui::PaintContext context{scheme, assets::dialogFont(), assets::pictures()};
     forms::Runtime runtime(*backend, context);
     return runtime.run("frmMorvax");
   } catch (const std::exception& e) {

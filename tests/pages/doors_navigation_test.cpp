@@ -158,7 +158,7 @@ TEST(DoorsTopic, ThreeDeepOnlyTheTopTakesInput) {
 
 TEST(DoorsTopic, ReopenedDoorsPageStartsAfresh) {
   DoorsSession s;
-  const std::vector<ui::Rgb> firstLook = s.canvas("frmDveře").pixels();
+  const ui::Pixels firstLook = s.canvas("frmDveře").pixels();
   s.pressTab();
   s.pressTab();
   s.click("Command5");

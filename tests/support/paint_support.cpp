@@ -10,13 +10,11 @@
 namespace support {
 
 const ui::Font& dialogFont() {
-  static const ui::Font font = ui::Font::load(assets::dialogFont());
-  return font;
+  return assets::dialogFont();
 }
 
 const ui::PictureSource& pictures() {
-  static const platform::sdl::EmbeddedPictures embedded;
-  return embedded;
+  return assets::pictures();
 }
 
 ui::PaintContext context(const ui::Scheme& scheme) {

@@ -38,22 +38,31 @@ ui::WindowState stateOf(std::string focus, std::string pressed = {}, bool active
 }
 
 // Pictures made for the test: a 4 x 4 icon whose left half is transparent
-// and whose right half is red.
+// and whose right half is red, and an opaque 3 x 2 picture whose pixels all
+// differ.
 class TestPictures final : public ui::PictureSource {
  public:
-  TestPictures() {
-    icon_.width = icon_.height = 4;
-    for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 4; ++x) icon_.argb.push_back(x < 2 ? 0x00FFFFFF : 0xFFFF0000);
-    }
-  }
+  static constexpr std::uint32_t kClear = 0x00FFFFFF, kRed = 0xFFFF0000;
+  static constexpr std::uint32_t kIcon[16] = {kClear, kClear, kRed,   kRed,   kClear, kClear,
+                                              kRed,   kRed,   kClear, kClear, kRed,   kRed,
+                                              kClear, kClear, kRed,   kRed};
+  static constexpr Rgb kOpaque[6] = {0x102030, 0x112131, 0x122232, 0x132333, 0x142434, 0x152535};
+
   const ui::Bitmap* picture(ui::PictureId id) const override {
-    return id == ui::PictureId::DiscIcon ? &icon_ : nullptr;
+    switch (id) {
+      case ui::PictureId::DiscIcon:
+        return &icon_;
+      case ui::PictureId::WarningPicture:
+        return &opaque_;
+      default:
+        return nullptr;
+    }
   }
   const ui::Bitmap* smallIcon(ui::PictureId) const override { return nullptr; }
 
  private:
-  ui::Bitmap icon_;
+  ui::Bitmap icon_{4, 4, false, kIcon};
+  ui::Bitmap opaque_{3, 2, true, kOpaque};
 };
 
 ui::Canvas paintWith(const ui::FormDescription& form, const ui::WindowState& state,
@@ -223,6 +232,43 @@ TEST(Pictures, MissingPictureDrawsNothingAndVideoBoxCutsItsPicture) {
   EXPECT_EQ(canvas.at(42, 41), rgb(ui::kRed)) << "picture from the box's top-left";
   EXPECT_EQ(canvas.at(43, 41), rgb(kOddScheme.buttonFace)) << "cut at the box's right edge";
   EXPECT_EQ(canvas.at(42, 42), rgb(kOddScheme.buttonFace)) << "cut at the box's bottom edge";
+}
+
+TEST(Pictures, OpaqueOnesCoverWhatLiesBeneathAndTransparentPixelsShowIt) {
+  using ui::PictureId;
+  // Both pictures over a label crossed by a line; more of them cut by the
+  // window's edge and by a frame's, so that only their middle or far part shows.
+  const auto form = window({
+      image("Image1", {10, 4, 4, 4}, PictureId::DiscIcon),
+      image("Image2", {20, 4, 3, 2}, PictureId::WarningPicture),
+      line("Line1", {0, 5}, {39, 5}, ui::kBlue),
+      label("Label1", {0, 0, 40, 20}, 0, "", kGreyBack),
+      image("Image3", {118, 78, 3, 2}, PictureId::WarningPicture),
+      frame("Frame1", {50, 40, 30, 30}, 1, "",
+            {image("Image4", {-1, -1, 3, 2}, PictureId::WarningPicture),
+             image("Image5", {-2, 10, 4, 4}, PictureId::DiscIcon)}),
+  });
+  const ui::Canvas canvas = paintWith(form);
+  const auto* opaque = TestPictures::kOpaque;
+  struct Fact {
+    int x, y;
+    Rgb expected;
+    const char* what;
+  };
+  for (const Fact& f : {
+           Fact{10, 5, rgb(ui::kBlue), "transparent pixel over the line shows it"},
+           Fact{11, 6, rgb(ui::kGrey), "transparent pixel over the label shows it"},
+           Fact{12, 5, 0xFF0000, "opaque icon pixel covers the line"},
+           Fact{20, 5, opaque[3], "opaque picture covers the line"},
+           Fact{22, 4, opaque[2], "its rows as they stand"},
+           Fact{119, 79, opaque[4], "cut by the window's edges"},
+           Fact{50, 40, opaque[4], "cut from the top left by the frame"},
+           Fact{51, 40, opaque[5], "and its row goes on from there"},
+           Fact{50, 50, 0xFF0000, "icon cut from the left shows its right half"},
+           Fact{52, 50, rgb(kOddScheme.buttonFace), "and nothing beyond"},
+       }) {
+    EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
+  }
 }
 
 // --- Push buttons ---

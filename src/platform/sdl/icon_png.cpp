@@ -10,7 +10,7 @@
 
 namespace platform::sdl {
 
-void writeIconPng(const ui::Bitmap& image, const std::string& path) {
+void writeIconPng(const DecodedPicture& image, const std::string& path) {
   std::vector<std::uint32_t> pixels = image.argb;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,

@@ -30,9 +30,9 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 // A view of an icon's pixels as an SDL surface; it borrows the bitmap.
 SurfacePtr iconSurface(const ui::Bitmap& icon) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()),
-                                                       icon.width, icon.height, 32, icon.width * 4,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+      icon.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
 }
 
 Modifiers modifiersOf(Uint16 mod) {

@@ -64,7 +64,8 @@ void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
     if (image == nullptr || image->width <= 0 || image->height <= 0) continue;
     items.push_back(image->width);
     items.push_back(image->height);
-    for (std::uint32_t argb : image->argb) items.push_back(static_cast<long>(argb));
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x < image->width; ++x) items.push_back(static_cast<long>(image->at(x, y)));
   }
   if (!items.empty()) replaceProperty(t, "_NET_WM_ICON", XA_CARDINAL, items);
 }
