@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ui/colour.h"
@@ -10,14 +13,41 @@
 
 namespace ui {
 
-using Pixels = std::vector<Rgb>;
+// Allocates like std::allocator but leaves elements made without a value
+// unset, so that a canvas about to be painted whole is not filled first.
+template <class T>
+class UnsetAllocator : public std::allocator<T> {
+ public:
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  using std::allocator<T>::allocator;
+
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Pixels = std::vector<Rgb, UnsetAllocator<Rgb>>;
 
 // RGB pixels with a clip rectangle and an origin. Every drawing call clips
 // to the clip rectangle, so nothing is ever drawn outside it.
 class Canvas {
  public:
   Canvas() = default;
-  Canvas(int width, int height, Rgb fillWith = 0)
+  // Pixels left unset: for a canvas that ui::paint paints whole.
+  Canvas(int width, int height)
+      : width_(width),
+        height_(height),
+        pixels_(static_cast<std::size_t>(width) * height),
+        clip_{0, 0, width, height} {}
+  Canvas(int width, int height, Rgb fillWith)
       : width_(width),
         height_(height),
         pixels_(static_cast<std::size_t>(width) * height, fillWith),

@@ -32,7 +32,8 @@ struct Size {
 Size windowCanvasSize(const FormDescription& form);
 
 // Paints the window: menu bar (if any) at the top, client area below it, open
-// pull-down menus over it. A pure function of its arguments.
+// pull-down menus over it. A pure function of its arguments: every pixel of a
+// canvas of windowCanvasSize(form) is painted, whatever it held before.
 void paint(const FormDescription& form, const WindowState& state, const PaintContext& context,
            Canvas& canvas);
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/registry.h"
 #include "support/paint_support.h"
 #include "ui/paint.h"
 
@@ -268,6 +269,19 @@ TEST(Pictures, OpaqueOnesCoverWhatLiesBeneathAndTransparentPixelsShowIt) {
            Fact{52, 50, rgb(kOddScheme.buttonFace), "and nothing beyond"},
        }) {
     EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
+  }
+}
+
+// The run time paints into a canvas whose pixels are left unset.
+TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
+  const ui::Scheme scheme = ui::Scheme::classic();
+  for (const auto& [name, kind] : forms::builtInKinds().all()) {
+    const ui::FormDescription& form = kind.describe();
+    const ui::Size size = ui::windowCanvasSize(form);
+    ui::Canvas black(size.width, size.height, 0x000000), white(size.width, size.height, 0xFFFFFF);
+    ui::paint(form, support::freshState(form), support::context(scheme), black);
+    ui::paint(form, support::freshState(form), support::context(scheme), white);
+    EXPECT_EQ(black.pixels(), white.pixels()) << name;
   }
 }
 
