@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -68,7 +69,19 @@ class Canvas {
   }
   void fill(Rect r, Rgb c) {
     const Rect a = r.translated(origin_.x, origin_.y).intersected(clip_);
-    for (int y = a.top; y < a.bottom(); ++y) std::fill_n(row(y, a.left), a.width, c);
+    if (a.empty()) return;
+    if (a.width < kLongRow) {
+      for (int y = a.top; y < a.bottom(); ++y) std::fill_n(row(y, a.left), a.width, c);
+      return;
+    }
+    // A loop of single stores is not vectorised at -O2, memcpy is: the first
+    // row grows by copies of itself, and the other rows are copies of it.
+    Rgb* first = row(a.top, a.left);
+    std::fill_n(first, kLongRow, c);
+    for (int done = kLongRow; done < a.width; done *= 2)
+      std::memcpy(first + done, first, std::min(done, a.width - done) * sizeof(Rgb));
+    for (int y = a.top + 1; y < a.bottom(); ++y)
+      std::memcpy(row(y, a.left), first, a.width * sizeof(Rgb));
   }
 
   // Copies canvas pixels (`stride` pixels a row) with their top-left at `at`.
@@ -130,6 +143,8 @@ class Canvas {
   };
 
  private:
+  static constexpr int kLongRow = 16;
+
   // The part of a w x h block at `at` that the clip leaves, in canvas
   // coordinates, and where that part starts within the block.
   struct Clipped {

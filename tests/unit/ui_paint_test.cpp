@@ -272,6 +272,22 @@ TEST(Pictures, OpaqueOnesCoverWhatLiesBeneathAndTransparentPixelsShowIt) {
   }
 }
 
+TEST(Canvas, FillCoversItsRectangleWithinTheClipWhateverItsWidth) {
+  for (const int width : {1, 15, 16, 17, 31, 32, 33, 64, 100, 200}) {
+    ui::Canvas canvas(120, 6, 0);
+    {
+      const ui::Canvas::Region region(canvas, {0, 0, 110, 6});
+      canvas.fill({3, 1, width, 3}, 7);
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        const bool inside = x >= 3 && x < std::min(3 + width, 110) && y >= 1 && y < 4;
+        ASSERT_EQ(canvas.at(x, y), inside ? 7u : 0u) << width << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
 // The run time paints into a canvas whose pixels are left unset.
 TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
   const ui::Scheme scheme = ui::Scheme::classic();
