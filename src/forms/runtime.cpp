@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
+#include <cstdio>
 
 namespace forms {
 
@@ -650,7 +650,7 @@ struct Runtime::Impl {
   void report(const RuntimeError& error) {
     const std::string message =
         "Chyba za běhu č. " + std::to_string(error.number()) + ": " + error.what();
-    std::cerr << message << std::endl;
+    std::fprintf(stderr, "%s\n", message.c_str());
     try {
       boxDescription = errorBoxDescription(message);
       box = std::make_unique<ErrorBox>(self, *boxDescription);
