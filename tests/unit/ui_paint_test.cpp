@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -82,6 +83,16 @@ ui::FormDescription window(std::vector<ui::ControlDescription> controls, int w =
   return form("frmTest", "Test", {0, 0, w, h}, std::move(controls));
 }
 
+// A pixel a test expects, and what it shows.
+struct PixelFact {
+  int x, y;
+  Rgb expected;
+  const char* what;
+};
+void expectPixels(const ui::Canvas& canvas, std::initializer_list<PixelFact> facts) {
+  for (const PixelFact& f : facts) EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
+}
+
 // Pixels of `colour` inside `r`.
 std::vector<ui::Point> pixelsOf(const ui::Canvas& canvas, ui::Rect r, Rgb colour) {
   std::vector<ui::Point> found;
@@ -145,23 +156,14 @@ TEST(Stacking, TheControlStoredEarlierShows) {
       label("Label2", {76, 18, 20, 10}, 1, "", kGreyBack),
   });
   const ui::Canvas canvas = paintWith(form);
-  struct Fact {
-    int x, y;
-    Rgb expected;
-    const char* what;
-  };
-  for (const Fact& f : {
-           Fact{30, 30, rgb(ui::kRed), "line stored before the label crosses it"},
-           Fact{30, 25, rgb(ui::kGrey), "line stored after the label is hidden inside it"},
-           Fact{15, 25, rgb(ui::kBlue), "and shows outside it"},
-           Fact{40, 30, rgb(ui::kRed), "shared pixel: the earlier line"},
-           Fact{40, 45, rgb(ui::kGreen), "the later line outside the label"},
-           Fact{80, 20, rgb(ui::kGrey), "transparent icon pixel shows the label beneath"},
-           Fact{83, 23, rgb(ui::kRed), "opaque icon pixel covers it"},
-           Fact{5, 5, rgb(kOddScheme.buttonFace), "window background"},
-       }) {
-    EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
-  }
+  expectPixels(canvas, {{30, 30, rgb(ui::kRed), "line stored before the label crosses it"},
+                        {30, 25, rgb(ui::kGrey), "line stored after the label is hidden inside it"},
+                        {15, 25, rgb(ui::kBlue), "and shows outside it"},
+                        {40, 30, rgb(ui::kRed), "shared pixel: the earlier line"},
+                        {40, 45, rgb(ui::kGreen), "the later line outside the label"},
+                        {80, 20, rgb(ui::kGrey), "transparent icon pixel shows the label beneath"},
+                        {83, 23, rgb(ui::kRed), "opaque icon pixel covers it"},
+                        {5, 5, rgb(kOddScheme.buttonFace), "window background"}});
 }
 
 TEST(Stacking, FrameWithItsControlsLiesAboveGraphicalControlsAndClipsThem) {
@@ -251,25 +253,16 @@ TEST(Pictures, OpaqueOnesCoverWhatLiesBeneathAndTransparentPixelsShowIt) {
   });
   const ui::Canvas canvas = paintWith(form);
   const auto* opaque = TestPictures::kOpaque;
-  struct Fact {
-    int x, y;
-    Rgb expected;
-    const char* what;
-  };
-  for (const Fact& f : {
-           Fact{10, 5, rgb(ui::kBlue), "transparent pixel over the line shows it"},
-           Fact{11, 6, rgb(ui::kGrey), "transparent pixel over the label shows it"},
-           Fact{12, 5, 0xFF0000, "opaque icon pixel covers the line"},
-           Fact{20, 5, opaque[3], "opaque picture covers the line"},
-           Fact{22, 4, opaque[2], "its rows as they stand"},
-           Fact{119, 79, opaque[4], "cut by the window's edges"},
-           Fact{50, 40, opaque[4], "cut from the top left by the frame"},
-           Fact{51, 40, opaque[5], "and its row goes on from there"},
-           Fact{50, 50, 0xFF0000, "icon cut from the left shows its right half"},
-           Fact{52, 50, rgb(kOddScheme.buttonFace), "and nothing beyond"},
-       }) {
-    EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
-  }
+  expectPixels(canvas, {{10, 5, rgb(ui::kBlue), "transparent pixel over the line shows it"},
+                        {11, 6, rgb(ui::kGrey), "transparent pixel over the label shows it"},
+                        {12, 5, 0xFF0000, "opaque icon pixel covers the line"},
+                        {20, 5, opaque[3], "opaque picture covers the line"},
+                        {22, 4, opaque[2], "its rows as they stand"},
+                        {119, 79, opaque[4], "cut by the window's edges"},
+                        {50, 40, opaque[4], "cut from the top left by the frame"},
+                        {51, 40, opaque[5], "and its row goes on from there"},
+                        {50, 50, 0xFF0000, "icon cut from the left shows its right half"},
+                        {52, 50, rgb(kOddScheme.buttonFace), "and nothing beyond"}});
 }
 
 TEST(Canvas, FillCoversItsRectangleWithinTheClipWhateverItsWidth) {
