@@ -11,6 +11,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev)
   packages+=(xvfb openbox xdotool wmctrl imagemagick x11-utils x11-apps)
+  # The install test's checkers: the desktop entry, AppStream and man pages.
+  packages+=(desktop-file-utils appstream man-db groff-base)
 fi
 missing=()
 for p in "${packages[@]}"; do
