@@ -18,7 +18,7 @@ PROGRAM_PID=
 E2E_START_TIMEOUT=${E2E_START_TIMEOUT:-30}
 
 e2e_cleanup() {
-  local pid
+  local status=$? pid
   for pid in "$PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
@@ -31,16 +31,40 @@ e2e_cleanup() {
       wait "$pid" 2>/dev/null || true
     fi
   done
+  # A sanitizer report fails the test even where the program's exit status
+  # was not looked at (an UndefinedBehaviorSanitizer report leaves it alone).
+  if e2e_sanitizer_report; then
+    echo "FAIL: the program printed a sanitizer report" >&2
+    status=1
+    E2E_STDERR_SHOWN=
+  fi
+  if [ "$status" -ne 0 ]; then e2e_show_stderr; fi
   rm -rf "$E2E_TMP"
+  exit "$status"
 }
 trap e2e_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -f "$E2E_TMP/program.err" ] && [ -s "$E2E_TMP/program.err" ]; then
+# The program's standard error, once, after a failure.
+E2E_STDERR_SHOWN=
+e2e_show_stderr() {
+  if [ -z "$E2E_STDERR_SHOWN" ] && [ -s "$E2E_TMP/program.err" ]; then
     echo "--- standard error of the program:" >&2
     cat "$E2E_TMP/program.err" >&2
+    E2E_STDERR_SHOWN=1
   fi
+}
+
+# Whether the program's standard error holds a report of AddressSanitizer,
+# LeakSanitizer or UndefinedBehaviorSanitizer.
+e2e_sanitizer_report() {
+  [ -f "$E2E_TMP/program.err" ] &&
+    grep -qE '^==[0-9]+==ERROR: [A-Za-z]+Sanitizer|: runtime error: |^SUMMARY: [A-Za-z]+Sanitizer' \
+      "$E2E_TMP/program.err"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  e2e_show_stderr
   exit 1
 }
 
@@ -81,9 +105,10 @@ e2e_start_display() {
   e2e_wait_for "$E2E_START_TIMEOUT" wmctrl -m || fail "openbox did not start"
 }
 
-# Starts the program in the background, keeping its standard error.
+# Starts the program in the background, keeping its standard error (of
+# every start, when a test starts it more than once).
 e2e_start_program() {
-  "$@" 2>"$E2E_TMP/program.err" &
+  "$@" 2>>"$E2E_TMP/program.err" &
   PROGRAM_PID=$!
 }
 

@@ -184,10 +184,13 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Closing the last window is the program's decision, not a quit request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // Only drivers that put windows on a desktop: without a display SDL would
-  // fall back to its offscreen driver and run with nothing to see. The
-  // SDL_VIDEODRIVER variable still takes precedence.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // X11 only: the window hints (icons, the modal state, the decorations)
+  // are X11's, so a Wayland desktop runs the program through XWayland.
+  // Without a display SDL would otherwise try Wayland, whose library prints
+  // its own complaint first, and then fall back to its offscreen driver and
+  // run with nothing to see. The SDL_VIDEODRIVER variable still takes
+  // precedence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   x11::tolerateMessagesToDestroyedWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
   SDL_StopTextInput();
