@@ -10,6 +10,7 @@
 #include "bench/paint_setup.h"
 #include "forms/registry.h"
 #include "platform/sdl/pictures.h"
+#include "ui/focus.h"
 #include "ui/font.h"
 #include "ui/paint.h"
 #include "ui/scheme.h"

@@ -26,6 +26,9 @@
 #include "bench/paint_setup.h"
 #include "bench/x_screen.h"
 #include "forms/registry.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
+#include "ui/paint.h"
 
 extern char** environ;
 

@@ -10,6 +10,8 @@
 #include "forms/registry.h"
 #include "platform/sdl/pictures.h"
 #include "ui/description.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace {

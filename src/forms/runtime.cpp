@@ -1,4 +1,7 @@
 #include "forms/runtime.h"
+#include "ui/focus.h"
+#include "ui/label.h"
+#include "ui/menu.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,9 @@
+#include "ui/menu.h"
+
 #include <algorithm>
 #include <string>
 
 #include "ui/draw.h"
-#include "ui/menu_paint.h"
 
 namespace ui {
 
@@ -55,6 +56,10 @@ void submenuArrow(Canvas& canvas, Rect item, Rgb colour) {
 }
 
 }  // namespace
+
+int menuBarHeight(const FormDescription& form) {
+  return form.menus.empty() ? 0 : kMenuBarHeight;
+}
 
 std::string shownCaption(std::string_view caption) {
   return shown(caption).text;

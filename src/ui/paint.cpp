@@ -1,7 +1,9 @@
 #include "ui/paint.h"
 
 #include "ui/draw.h"
-#include "ui/menu_paint.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/menu.h"
 
 namespace ui {
 
@@ -155,10 +157,6 @@ class Painter {
 };
 
 }  // namespace
-
-int menuBarHeight(const FormDescription& form) {
-  return form.menus.empty() ? 0 : kMenuBarHeight;
-}
 
 Size windowCanvasSize(const FormDescription& form) {
   return {form.client.width, form.client.height + menuBarHeight(form)};

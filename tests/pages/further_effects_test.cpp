@@ -12,6 +12,7 @@
 #include "support/page_checks.h"
 #include "support/page_roads.h"
 #include "support/paint_support.h"
+#include "ui/focus.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 
 #include "support/page_checks.h"
 #include "support/paint_support.h"
-#include "ui/paint.h"
+#include "ui/focus.h"
+#include "ui/label.h"
 
 namespace {
 

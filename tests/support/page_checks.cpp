@@ -6,6 +6,8 @@
 #include <string>
 
 #include "support/paint_support.h"
+#include "ui/focus.h"
+#include "ui/label.h"
 
 namespace support {
 

@@ -6,6 +6,8 @@
 #include "assets/embedded.h"
 #include "forms/registry.h"
 #include "platform/sdl/pictures.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 
 namespace support {
 

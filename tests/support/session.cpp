@@ -11,6 +11,8 @@
 #include "forms/runtime.h"
 #include "support/paint_support.h"
 #include "ui/description.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace support {

@@ -13,7 +13,7 @@
 #include "support/paint_support.h"
 #include "support/session.h"
 #include "ui/description.h"
-#include "ui/paint.h"
+#include "ui/menu.h"
 
 namespace {
 

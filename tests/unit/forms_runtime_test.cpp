@@ -9,7 +9,7 @@
 #include "support/paint_support.h"
 #include "support/session.h"
 #include "ui/description.h"
-#include "ui/paint.h"
+#include "ui/focus.h"
 
 namespace {
 

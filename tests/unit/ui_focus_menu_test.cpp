@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/paint_support.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/paint_support.h"
+#include "ui/line.h"
 #include "ui/paint.h"
 
 namespace {
