@@ -187,7 +187,9 @@ TEST(MainWindow, OpensCentredWithTheFocusOnKonec) {
   EXPECT_EQ(w.spec.title, "Návod k BUILDu MORVAX");
   EXPECT_EQ(w.spec.width, 638);
   EXPECT_EQ(w.spec.height, 479 + ui::menuBarHeight(mainWindow()));
-  EXPECT_EQ(w.spec.position, (ui::Point{(1024 - 638) / 2, (768 - w.spec.height) / 2}));
+  const ui::Rect screen = platform::headless::kDefaultScreen;
+  EXPECT_EQ(w.spec.position,
+            (ui::Point{(screen.width - 638) / 2, (screen.height - w.spec.height) / 2}));
   EXPECT_EQ(s.focus(), "Command1");
   EXPECT_FALSE(s.state("frmMorvax").menu.active());
 }
