@@ -38,7 +38,7 @@ class frmMorvax final : public forms::Form {
   static const ui::FormDescription& describe();
   explicit frmMorvax(forms::Runtime& rt) : Form(rt, describe()) {
     for (const Topic& t : kTopics) {
-      onClick(std::string(t.item), [this, page = t.page] { instance(page).Show(1); });
+      onClick(std::string(t.item), [this, page = t.page] { instance(page).Show(forms::kModal); });
     }
     onClick("Command1", [this] {
       forms::Unload(*this);

@@ -216,17 +216,17 @@ struct Runtime::Impl {
     Built* beneath = stack.empty() ? nullptr : stack.back().get();
     stack.push_back(std::move(b));
     // It keeps its focus for when it gets the keyboard back.
-    if (beneath != nullptr) release(*beneath, false);
+    if (beneath != nullptr) release(*beneath);
     backend.activate(stack.back()->id);
   }
 
   void show(Form& form, std::int16_t modal) {
-    if (modal != 0 && modal != 1) {
+    if (modal != kModeless && modal != kModal) {
       throw RuntimeError(kInvalidArgument,
                          "Neplatný argument: Modal = " + std::to_string(modal) + ".");
     }
     if (find(form) == nullptr) build(form);
-    if (modal == 1) {
+    if (modal == kModal) {
       while (find(form) != nullptr) dispatch(backend.waitEvent());
     }
   }
@@ -274,16 +274,15 @@ struct Runtime::Impl {
   }
 
   // Lets go of whatever mouse and keyboard held on the window (a button
-  // pushed in, open menus, a pending Alt or Space), as when it loses the
-  // keyboard.
-  void release(Built& w, bool active) {
+  // pushed in, open menus, a pending Alt or Space) as it loses the keyboard.
+  void release(Built& w) {
     w.captured.clear();
     w.altAlone = false;
     w.spaceHeld = false;
     ui::WindowState s = w.state;
     s.pressed.clear();
     s.menu = {};
-    s.active = active;
+    s.active = false;
     update(w, s);
   }
 
@@ -308,7 +307,7 @@ struct Runtime::Impl {
     }
     Built& top = *stack.back();
     if (e.type == Event::Type::FocusLost) {
-      release(*w, false);
+      release(*w);
       return;
     }
     if (w != &top) {
@@ -627,8 +626,12 @@ struct Runtime::Impl {
     constexpr int kMargin = 12;
     constexpr int kButtonWidth = 73;
     constexpr int kButtonHeight = 25;
+    // A short message keeps the box wide enough for its caption; a long one
+    // wraps rather than making the box as wide as the screen.
+    constexpr int kMinTextWidth = 160;
+    constexpr int kMaxTextWidth = 360;
     const std::string text = cp1250Lossy(message);
-    const int textWidth = std::clamp(paint.font.width(text), 160, 360);
+    const int textWidth = std::clamp(paint.font.width(text), kMinTextWidth, kMaxTextWidth);
     const int lines =
         std::max<int>(1, static_cast<int>(ui::layoutLabel(text, textWidth, paint.font).size()));
     const int textHeight = lines * paint.font.height();
@@ -657,7 +660,7 @@ struct Runtime::Impl {
     try {
       boxDescription = errorBoxDescription(message);
       box = std::make_unique<ErrorBox>(self, *boxDescription);
-      show(*box, 1);
+      show(*box, kModal);
     } catch (const RuntimeError&) {
     } catch (const platform::Error&) {
     } catch (const EndSignal&) {
@@ -676,7 +679,7 @@ int Runtime::run(std::string_view startupWindow) {
   int status = 0;
   try {
     try {
-      impl_->show(instance(startupWindow), 0);
+      impl_->show(instance(startupWindow), kModeless);
       while (!impl_->stack.empty()) impl_->dispatch(impl_->backend.waitEvent());
     } catch (const platform::Error& e) {
       throw RuntimeError(kWindowSystem, std::string("Okenní systém selhal: ") + e.what() + ".");

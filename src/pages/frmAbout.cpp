@@ -11,7 +11,7 @@ class frmAbout final : public forms::Form {
   static const ui::FormDescription& describe();
   explicit frmAbout(forms::Runtime& rt) : Form(rt, describe()) {
     onClick("Command1", [this] { forms::Unload(*this); });
-    onClick("Command2", [this] { instance("frmTrelkin").Show(1); });
+    onClick("Command2", [this] { instance("frmTrelkin").Show(forms::kModal); });
   }
 };
 

@@ -30,7 +30,7 @@ class tstMain final : public forms::Form {
     return d;
   }
   explicit tstMain(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("tstPage").Show(1); });
+    onClick("Command1", [this] { instance("tstPage").Show(forms::kModal); });
     onClick("Command2", [this] {
       forms::Unload(*this);
       End();
@@ -51,7 +51,7 @@ class tstPage final : public forms::Form {
     return d;
   }
   explicit tstPage(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("tstInner").Show(1); });
+    onClick("Command1", [this] { instance("tstInner").Show(forms::kModal); });
     onClick("Command2", [this] { forms::Unload(*this); });
   }
 };
