@@ -245,7 +245,9 @@ TEST(MainWindow, EveryTopicShowsItsPageByMouseAndByKeys) {
   }
 }
 
-TEST(MainWindow, MenuKeys) {
+// Alt let go with no other key since it went down works the menu bar; the
+// menu navigation's own table has every other key.
+TEST(MainWindow, AltOnItsOwnWorksTheMenuBar) {
   struct Case {
     const char* keys;
     ui::MenuState menu;
@@ -253,38 +255,7 @@ TEST(MainWindow, MenuKeys) {
   const Case cases[] = {
       {"Alt", {{0}, 0}},
       {"Alt Alt", {}},
-      {"F10", {{0}, 0}},
-      {"F10 F10", {}},
-      {"F10 Right", {{1}, 0}},
-      {"F10 Right Right", {{0}, 0}},
-      {"F10 Left", {{1}, 0}},
-      {"F10 Down", {{0, 0}, 1}},
-      {"F10 Enter", {{0, 0}, 1}},
-      {"F10 i", {{1, 0}, 1}},
-      {"F10 Esc", {}},
       {"Alt+m", {{0, 0}, 1}},
-      {"Alt+i", {{1, 0}, 1}},
-      {"Alt+x", {}},
-      {"Alt+m Down", {{0, 1}, 1}},
-      {"Alt+m Down Down", {{0, 0}, 1}},
-      {"Alt+m Up", {{0, 1}, 1}},
-      {"Alt+m Right", {{0, 0, 0}, 2}},
-      {"Alt+m Enter", {{0, 0, 0}, 2}},
-      {"Alt+m b", {{0, 0, 0}, 2}},
-      {"Alt+m e", {{0, 1, 0}, 2}},
-      {"Alt+m b d", {{0, 0, 1, 0}, 3}},
-      {"Alt+m b Left", {{0, 0}, 1}},
-      {"Alt+m Left", {{1, 0}, 1}},
-      {"Alt+i Right", {{0, 0}, 1}},
-      {"Alt+i Left", {{0, 0}, 1}},
-      {"Alt+m b z Right", {{1, 0}, 1}},
-      {"Alt+m b Esc", {{0, 0}, 1}},
-      {"Alt+m Esc", {{0}, 0}},
-      {"Alt+m Esc Esc", {}},
-      {"Alt+m x", {{0, 0}, 1}},
-      {"Alt+m Tab", {{0, 0}, 1}},
-      {"Alt+m Space", {{0, 0}, 1}},
-      {"Alt+m b z Down Down", {{0, 0, 0, 2}, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
