@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "assets/embedded.h"
 #include "forms/registry.h"
+#include "platform/sdl/paint_context.h"
 #include "platform/sdl/pictures.h"
 #include "ui/description.h"
-#include "ui/focus.h"
 #include "ui/menu.h"
 #include "ui/paint.h"
 
@@ -58,18 +57,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     const ui::FormDescription& form = kind->describe();
-    const platform::sdl::EmbeddedPictures pictures;
-    const ui::Font font = ui::Font::load(assets::dialogFont());
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, font, pictures};
-
-    ui::WindowState state;
-    state.focus = ui::firstFocus(form);
+    ui::WindowState state = ui::shownState(form);
     if (argc == 4) state.menu = openAlong(form, argv[3]);
-    const ui::Size size = ui::windowCanvasSize(form);
-    ui::Canvas canvas(size.width, size.height);
-    ui::paint(form, state, context, canvas);
-    platform::sdl::writePng(canvas, argv[2]);
+    platform::sdl::writePng(ui::paintWindow(form, state, platform::sdl::paintContext(scheme)),
+                            argv[2]);
   } catch (const std::exception& e) {
     std::cerr << "paint-window: " << e.what() << '\n';
     return 1;

@@ -143,10 +143,9 @@ struct Runtime::Impl {
     const FormDescription& d = form.description();
     auto b = std::make_unique<Built>();
     b->form = &form;
-    b->state.focus = ui::firstFocus(d);
+    b->state = ui::shownState(d);
+    b->canvas = ui::paintWindow(d, b->state, paint);
     const ui::Size size = ui::windowCanvasSize(d);
-    b->canvas = ui::Canvas(size.width, size.height);
-    ui::paint(d, b->state, paint, b->canvas);
 
     platform::WindowSpec spec;
     spec.title = ui::utf8FromCp1250(d.caption);

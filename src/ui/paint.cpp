@@ -1,6 +1,7 @@
 #include "ui/paint.h"
 
 #include "ui/draw.h"
+#include "ui/focus.h"
 #include "ui/label.h"
 #include "ui/line.h"
 #include "ui/menu.h"
@@ -172,6 +173,20 @@ void paint(const FormDescription& form, const WindowState& state, const PaintCon
     Painter(state, context, canvas).container(form.controls);
   }
   if (barHeight > 0) paintMenus(form, state.menu, context, canvas);
+}
+
+WindowState shownState(const FormDescription& form) {
+  WindowState state;
+  state.focus = firstFocus(form);
+  return state;
+}
+
+Canvas paintWindow(const FormDescription& form, const WindowState& state,
+                   const PaintContext& context) {
+  const Size size = windowCanvasSize(form);
+  Canvas canvas(size.width, size.height);
+  paint(form, state, context, canvas);
+  return canvas;
 }
 
 }  // namespace ui

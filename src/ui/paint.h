@@ -24,4 +24,13 @@ Size windowCanvasSize(const FormDescription& form);
 void paint(const FormDescription& form, const WindowState& state, const PaintContext& context,
            Canvas& canvas);
 
+// A window as it is shown: the focus on its first focus-taking control,
+// nothing pressed, no menu open.
+WindowState shownState(const FormDescription& form);
+
+// The window painted into a canvas of its own size. A window just shown is
+// paintWindow(form, shownState(form), context).
+Canvas paintWindow(const FormDescription& form, const WindowState& state,
+                   const PaintContext& context);
+
 }  // namespace ui
