@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/surface.h"
 #include "platform/sdl/x11_hints.h"
 
 namespace platform::sdl {
@@ -17,11 +18,6 @@ namespace {
 std::string sdlError(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
