@@ -40,6 +40,11 @@ char acceleratorOf(std::string_view caption);
 // A menu caption as it is shown: the marking '&' dropped ("&&" shows one).
 std::string shownCaption(std::string_view caption);
 
+// The items along a path of shown captions in UTF-8 separated by '/', such
+// as "Menu/Build/Základní věci": the index of each in its menu, from the bar
+// down. Throws std::invalid_argument for a caption its menu lacks.
+std::vector<int> menuPath(const FormDescription& form, std::string_view path);
+
 // The menu bar and the open pull-downs.
 void paintMenus(const FormDescription& form, const MenuState& state, const PaintContext& context,
                 Canvas& canvas);
