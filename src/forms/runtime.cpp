@@ -155,6 +155,7 @@ struct Runtime::Impl {
     spec.modalFor = stack.empty() ? 0 : stack.back()->id;
     spec.icon = paint.pictures.picture(d.icon);
     spec.smallIcon = paint.pictures.smallIcon(d.icon);
+    spec.frame = {d.borderStyle, d.controlBox, d.minButton, d.maxButton};
     try {
       b->id = backend.createWindow(spec);
     } catch (const platform::Error& e) {

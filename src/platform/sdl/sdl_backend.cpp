@@ -202,9 +202,11 @@ ui::Rect SdlBackend::screen() const {
 
 WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   // Made hidden, so that everything asked of the window manager is in place
-  // before it first sees the window.
+  // before it first sees the window. Without SDL_WINDOW_RESIZABLE, SDL asks
+  // for a minimum and a maximum size equal to the window's.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.frame.resizable() ? SDL_WINDOW_RESIZABLE : 0);
   WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), spec.position.x, spec.position.y, spec.width,
-                                 spec.height, SDL_WINDOW_HIDDEN));
+                                 spec.height, flags));
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
@@ -221,7 +223,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
       if (SDL_SetWindowModalFor(w, parent->second.sdl.get()) == 0) x11::setModal(w);
     }
   }
-  x11::setCloseOnlyDecorations(w);
+  x11::setMotifHints(w, x11::motifHints(spec.frame));
   x11::keepClientPosition(w);
   SDL_ShowWindow(w);
 
