@@ -18,7 +18,6 @@ enum class Key { Other, Tab, Enter, Space, Escape, Left, Right, Up, Down, F10, A
 struct Modifiers {
   bool shift = false;
   bool alt = false;
-  bool ctrl = false;
 };
 
 struct Event {

@@ -32,7 +32,7 @@ SurfacePtr iconSurface(const ui::Bitmap& icon) {
 }
 
 Modifiers modifiersOf(Uint16 mod) {
-  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0};
 }
 
 struct KeyName {
