@@ -11,6 +11,8 @@
 
 namespace ui {
 
+// Form is the window itself: its description is a FormDescription, so no
+// ControlDescription bears it.
 enum class ControlKind { Form, CommandButton, Label, Line, Image, Frame, Menu, OLE };
 
 enum class BorderStyle { FixedSingle };
