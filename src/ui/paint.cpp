@@ -83,7 +83,7 @@ class Painter {
     const Canvas::Region region(canvas_, c.place);
     // The box has no border; wherever its picture falls short, the face shows.
     canvas_.fill({0, 0, c.place.width, c.place.height}, toRgb(scheme_.buttonFace));
-    if (const Bitmap* bitmap = ctx_.pictures.picture(c.storedPicture)) {
+    if (const Bitmap* bitmap = ctx_.pictures.picture(c.object.picture)) {
       draw::picture(canvas_, *bitmap, {0, 0});
     }
   }
