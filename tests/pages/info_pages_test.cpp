@@ -9,6 +9,7 @@
 
 #include "support/page_checks.h"
 #include "support/paint_support.h"
+#include "ui/description.h"
 #include "ui/focus.h"
 #include "ui/label.h"
 
@@ -87,6 +88,41 @@ TEST(InfoPages, VideoBoxCutsThePictureAtItsEdges) {
       ASSERT_EQ(support::clientPixel(canvas, form, x, y), kFacePixel) << x << "," << y;
     }
   }
+}
+
+// The video box's object as it was stored: made by the media player from the
+// clip, embedded rather than linked, its data naming that same clip. The
+// caption bar of its picture, which the box does not show, names it too.
+TEST(InfoPages, VideoBoxKeepsItsStoredObjectWhole) {
+  const auto box = ui::findControl(support::describe("frmAbout"), "OLE1");
+  ASSERT_TRUE(box);
+  const ui::ControlDescription& ole = *box->control;
+  EXPECT_EQ(ole.kind, ui::ControlKind::OLE);
+  EXPECT_EQ(ole.objectClass, "avifile");
+  EXPECT_EQ(ui::utf8FromCp1250(ole.object.userType), "Videoklip");
+  EXPECT_FALSE(ole.object.linked);
+  EXPECT_TRUE(ole.sourceDoc.starts_with("C:\\")) << "an absolute path: " << ole.sourceDoc;
+  EXPECT_EQ(ole.object.data, ole.sourceDoc);
+  EXPECT_EQ(ole.object.picture, ui::PictureId::VideoStill);
+
+  const std::string file = ole.sourceDoc.substr(ole.sourceDoc.rfind('\\') + 1);
+  EXPECT_EQ(file, "trelkin.avi");
+  const ui::Bitmap* still = support::pictures().picture(ole.object.picture);
+  ASSERT_NE(still, nullptr);
+  // Rows 241 to 265: the file's name in black on the bar's grey.
+  constexpr int kBarTop = 241, kBarHeight = 25;
+  ASSERT_EQ(still->height, kBarTop + kBarHeight + 1);
+  ui::Canvas bar(still->width, kBarHeight, kFacePixel);
+  support::dialogFont().draw(bar, {6, 6}, ui::cp1250(file), kBlackPixel);
+  int wrong = 0;
+  for (int y = 0; y < kBarHeight; ++y) {
+    for (int x = 0; x < still->width; ++x) {
+      if ((still->at(x, kBarTop + y) & 0xFFFFFF) != bar.at(x, y) && wrong++ == 0) {
+        ADD_FAILURE() << "first pixel of the caption bar unlike the name at " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(InfoPages, WhereControlsLeaveBackground) {
