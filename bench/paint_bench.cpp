@@ -6,28 +6,16 @@
 
 #include <string>
 
-#include "assets/embedded.h"
 #include "bench/paint_setup.h"
 #include "forms/registry.h"
-#include "platform/sdl/pictures.h"
-#include "ui/font.h"
+#include "platform/sdl/paint_context.h"
 #include "ui/paint.h"
 #include "ui/scheme.h"
 
-namespace {
-
-struct PaintSetup {
-  ui::Font font = ui::Font::load(assets::dialogFont());
-  platform::sdl::EmbeddedPictures pictures;
-  ui::Scheme scheme = ui::Scheme::classic();
-  ui::PaintContext context{scheme, font, pictures};
-};
-
-}  // namespace
-
 const ui::PaintContext& paintContext() {
-  static const PaintSetup setup;
-  return setup.context;
+  static const ui::Scheme scheme = ui::Scheme::classic();
+  static const ui::PaintContext context = platform::sdl::paintContext(scheme);
+  return context;
 }
 
 namespace {
@@ -36,11 +24,7 @@ void buildAndPaint(benchmark::State& state, const forms::WindowKind* kind) {
   const ui::PaintContext& context = paintContext();
   for (auto _ : state) {
     const ui::FormDescription& form = kind->describe();
-    ui::WindowState fresh;
-    fresh.focus = ui::firstFocus(form);
-    const ui::Size size = ui::windowCanvasSize(form);
-    ui::Canvas canvas(size.width, size.height);
-    ui::paint(form, fresh, context, canvas);
+    const ui::Canvas canvas = ui::paintWindow(form, ui::shownState(form), context);
     benchmark::DoNotOptimize(canvas.pixels().data());
     benchmark::ClobberMemory();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/paint_support.h"
+#include "ui/line.h"
 #include "ui/paint.h"
 
 namespace {
@@ -216,7 +217,8 @@ TEST(Scheme, StoredColoursStayWhileDefaultsFollowTheScheme) {
 TEST(Pictures, MissingPictureDrawsNothingAndVideoBoxCutsItsPicture) {
   const auto form = window({
       image("Image1", {0, 0, 32, 32}, ui::PictureId::AuthorPicture),
-      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi", ui::PictureId::DiscIcon),
+      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi",
+          {"", false, "", ui::PictureId::DiscIcon}),
   });
   const ui::Canvas canvas = paintWith(form);
   EXPECT_EQ(canvas.at(10, 10), rgb(kOddScheme.buttonFace));
