@@ -23,4 +23,8 @@ const ui::PictureSource& pictures() {
   return kPictures;
 }
 
+ui::PaintContext paintContext(const ui::Scheme& scheme) {
+  return {scheme, dialogFont(), pictures()};
+}
+
 }  // namespace assets

@@ -19,18 +19,10 @@
 #include "ui/paint.h"
 #include "ui/scheme.h"
 
-namespace {
-
-struct PaintSetup {
-  ui::Scheme scheme = ui::Scheme::classic();
-  ui::PaintContext context{scheme, assets::dialogFont(), assets::pictures()};
-};
-
-}  // namespace
-
 const ui::PaintContext& paintContext() {
-  static const PaintSetup setup;
-  return setup.context;
+  static const ui::Scheme scheme = ui::Scheme::classic();
+  static const ui::PaintContext context = assets::paintContext(scheme);
+  return context;
 }
 
 namespace {
@@ -42,11 +34,7 @@ constexpr const char* kAllWindows = "paint/all_windows";
 
 void buildAndPaintOnce(const forms::WindowKind& kind, const ui::PaintContext& context) {
   const ui::FormDescription& form = kind.describe();
-  ui::WindowState fresh;
-  fresh.focus = ui::firstFocus(form);
-  const ui::Size size = ui::windowCanvasSize(form);
-  ui::Canvas canvas(size.width, size.height);
-  ui::paint(form, fresh, context, canvas);
+  const ui::Canvas canvas = ui::paintWindow(form, ui::shownState(form), context);
   benchmark::DoNotOptimize(canvas.pixels().data());
   benchmark::ClobberMemory();
 }

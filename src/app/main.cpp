@@ -5,7 +5,6 @@
 #include "assets/embedded.h"
 #include "forms/runtime.h"
 #include "platform/sdl/sdl_backend.h"
-#include "ui/paint.h"
 #include "ui/scheme.h"
 
 int main() {
@@ -20,8 +19,7 @@ int main() {
   }
   try {
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, assets::dialogFont(), assets::pictures()};
-    forms::Runtime runtime(*backend, context);
+    forms::Runtime runtime(*backend, assets::paintContext(scheme));
     return runtime.run("frmMorvax");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "morvax-navod: %s\n", e.what());

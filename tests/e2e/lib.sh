@@ -76,13 +76,25 @@ e2e_running() {
   [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
 }
 
+# The clock in microseconds. SECONDS counts whole seconds, so a deadline
+# taken from it falls anywhere up to a second after the time asked for.
+e2e_now() {
+  echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# The clock $1 seconds from now, for comparing with e2e_now.
+e2e_deadline() {
+  echo $(($(e2e_now) + $1 * 1000000))
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 e2e_wait_for() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
+  local deadline
+  deadline=$(e2e_deadline "$seconds")
   until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ "$(e2e_now)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
@@ -115,8 +127,9 @@ e2e_start_program() {
 # The id of the program's visible window whose title is $1 (any when empty);
 # waits for it to appear.
 e2e_window() {
-  local title=${1:-} deadline=$((SECONDS + E2E_START_TIMEOUT)) id
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  local title=${1:-} deadline id
+  deadline=$(e2e_deadline "$E2E_START_TIMEOUT")
+  while [ "$(e2e_now)" -lt "$deadline" ]; do
     e2e_running "$PROGRAM_PID" || fail "the program ended before showing '$title'"
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
       if [ -z "$title" ] || [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
@@ -145,11 +158,12 @@ e2e_pixel() {
 # Waits until the pixel at $2,$3 of window $1 is "r,g,b" $4; the program may
 # still be painting when the window appears.
 e2e_expect_pixel() {
-  local deadline=$((SECONDS + E2E_START_TIMEOUT)) seen
+  local deadline seen
+  deadline=$(e2e_deadline "$E2E_START_TIMEOUT")
   while :; do
     seen=$(e2e_pixel "$1" "$2" "$3")
     [ "$seen" = "$4" ] && return 0
-    [ "$SECONDS" -lt "$deadline" ] || fail "pixel $2,$3 of window $1 is $seen, not $4"
+    [ "$(e2e_now)" -lt "$deadline" ] || fail "pixel $2,$3 of window $1 is $seen, not $4"
     sleep 0.1
   done
 }
@@ -256,8 +270,9 @@ $(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null), not $(printf 
 e2e_holds() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
-  while [ "$SECONDS" -le "$deadline" ]; do
+  local deadline
+  deadline=$(e2e_deadline "$seconds")
+  while [ "$(e2e_now)" -lt "$deadline" ]; do
     "$@" >/dev/null 2>&1 || return 1
     sleep 0.1
   done

@@ -10,6 +10,7 @@
 
 #include "forms/registry.h"
 #include "support/paint_support.h"
+#include "ui/line.h"
 #include "ui/paint.h"
 
 namespace {
@@ -228,7 +229,8 @@ TEST(Scheme, StoredColoursStayWhileDefaultsFollowTheScheme) {
 TEST(Pictures, MissingPictureDrawsNothingAndVideoBoxCutsItsPicture) {
   const auto form = window({
       image("Image1", {0, 0, 32, 32}, ui::PictureId::AuthorPicture),
-      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi", ui::PictureId::DiscIcon),
+      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi",
+          {"", false, "", ui::PictureId::DiscIcon}),
   });
   const ui::Canvas canvas = paintWith(form);
   EXPECT_EQ(canvas.at(10, 10), rgb(kOddScheme.buttonFace));
@@ -288,8 +290,8 @@ TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
     const ui::FormDescription& form = kind.describe();
     const ui::Size size = ui::windowCanvasSize(form);
     ui::Canvas black(size.width, size.height, 0x000000), white(size.width, size.height, 0xFFFFFF);
-    ui::paint(form, support::freshState(form), support::context(scheme), black);
-    ui::paint(form, support::freshState(form), support::context(scheme), white);
+    ui::paint(form, ui::shownState(form), support::context(scheme), black);
+    ui::paint(form, ui::shownState(form), support::context(scheme), white);
     EXPECT_EQ(black.pixels(), white.pixels()) << name;
   }
 }

@@ -10,7 +10,7 @@
 #include "support/paint_support.h"
 #include "ui/description.h"
 #include "ui/font.h"
-#include "ui/paint.h"
+#include "ui/label.h"
 
 namespace {
 

@@ -30,10 +30,13 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("headless backend: no event left to deliver") {}
 };
 
+// The screen of the in-memory window system unless a test asks for another.
+inline constexpr ui::Rect kDefaultScreen{0, 0, 1024, 768};
+
 // Windows in memory and scripted input, for tests and tools.
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}) : screen_(screen) {}
+  explicit HeadlessBackend(ui::Rect screen = kDefaultScreen) : screen_(screen) {}
 
   ui::Rect screen() const override { return screen_; }
   WindowId createWindow(const WindowSpec& spec) override;

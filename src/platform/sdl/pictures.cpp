@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/surface.h"
 
 namespace platform::sdl {
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 [[noreturn]] void fail(const std::string& what) {
   throw Error(what + ": " + SDL_GetError());

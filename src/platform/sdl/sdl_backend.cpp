@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/surface.h"
 #include "platform/sdl/x11_hints.h"
 
 namespace platform::sdl {
@@ -17,11 +18,6 @@ namespace {
 std::string sdlError(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -36,7 +32,7 @@ SurfacePtr iconSurface(const ui::Bitmap& icon) {
 }
 
 Modifiers modifiersOf(Uint16 mod) {
-  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0};
 }
 
 struct KeyName {
@@ -209,9 +205,11 @@ ui::Rect SdlBackend::screen() const {
 
 WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   // Made hidden, so that everything asked of the window manager is in place
-  // before it first sees the window.
+  // before it first sees the window. Without SDL_WINDOW_RESIZABLE, SDL asks
+  // for a minimum and a maximum size equal to the window's.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.frame.resizable() ? SDL_WINDOW_RESIZABLE : 0);
   WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), spec.position.x, spec.position.y, spec.width,
-                                 spec.height, SDL_WINDOW_HIDDEN));
+                                 spec.height, flags));
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
@@ -228,7 +226,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
       if (SDL_SetWindowModalFor(w, parent->second.sdl.get()) == 0) x11::setModal(w);
     }
   }
-  x11::setCloseOnlyDecorations(w);
+  x11::setMotifHints(w, x11::motifHints(spec.frame));
   x11::keepClientPosition(w);
   SDL_ShowWindow(w);
 
