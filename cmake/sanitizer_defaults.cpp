@@ -14,10 +14,6 @@ const char* __ubsan_default_options() {
 // Leaks in libraries the program uses, not in its own code.
 const char* __lsan_default_suppressions() {
   return
-      // SDL's per-thread error buffer, 88 + 40 bytes, is freed only for
-      // threads SDL made itself; the test sessions run the program on
-      // threads of their own.
-      "leak:libSDL2-2.0.so.0\n"
       // libdbus keeps the address it looked up for the session bus.
       "leak:libdbus-1.so.3\n";
 }
