@@ -25,6 +25,9 @@
 #include "bench/spawn.h"
 #include "bench/x_screen.h"
 #include "forms/registry.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
+#include "ui/paint.h"
 
 namespace {
 
@@ -46,10 +49,7 @@ Probe mainWindowProbe(const XScreen& screen) {
   const ui::Rect konec = ui::findControl(form, "Command1")->rect;
   // Left of the caption, inside the bevel and the focus mark.
   const ui::Point inCanvas{konec.left + 10, ui::menuBarHeight(form) + konec.top + konec.height / 2};
-  ui::WindowState fresh;
-  fresh.focus = ui::firstFocus(form);
-  ui::Canvas canvas(size.width, size.height);
-  ui::paint(form, fresh, paintContext(), canvas);
+  const ui::Canvas canvas = ui::paintWindow(form, ui::shownState(form), paintContext());
   return {at, size, {at.x + inCanvas.x, at.y + inCanvas.y}, canvas.at(inCanvas.x, inCanvas.y)};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/canvas.h"
+#include "ui/description.h"
 #include "ui/geometry.h"
 #include "ui/picture.h"
 
@@ -18,7 +19,6 @@ enum class Key { Other, Tab, Enter, Space, Escape, Left, Right, Up, Down, F10, A
 struct Modifiers {
   bool shift = false;
   bool alt = false;
-  bool ctrl = false;
 };
 
 struct Event {
@@ -67,6 +67,25 @@ constexpr ui::Point keepFrameOnScreen(ui::Point at, int width, int height,
               frame.top};
 }
 
+// What a window's description asks of the frame the window system draws
+// around it; the backend turns it into decorations and size hints.
+struct WindowFrame {
+  ui::BorderStyle border = ui::BorderStyle::FixedSingle;
+  bool controlBox = true;  // a close box and a window menu
+  bool minButton = false;
+  bool maxButton = false;
+
+  // Whether the user may resize the window; otherwise its minimum and
+  // maximum size are its size.
+  bool resizable() const {
+    switch (border) {
+      case ui::BorderStyle::FixedSingle:
+        return false;
+    }
+    return false;
+  }
+};
+
 struct WindowSpec {
   std::string title;  // UTF-8
   int width = 0;      // canvas size: the client area plus any menu bar
@@ -75,6 +94,7 @@ struct WindowSpec {
   WindowId modalFor = 0;                  // the window beneath a modal one
   const ui::Bitmap* icon = nullptr;       // 32 x 32
   const ui::Bitmap* smallIcon = nullptr;  // 16 x 16
+  WindowFrame frame;
 };
 
 // The window system refused to do something.

@@ -125,7 +125,7 @@ ControlDescription menu(std::string name, std::string_view caption,
 }
 
 ControlDescription ole(std::string name, Rect place, int tabIndex, std::string objectClass,
-                       std::string sourceDoc, PictureId storedPicture) {
+                       std::string sourceDoc, StoredObject object) {
   ControlDescription c;
   c.name = std::move(name);
   c.kind = ControlKind::OLE;
@@ -133,7 +133,8 @@ ControlDescription ole(std::string name, Rect place, int tabIndex, std::string o
   c.tabIndex = tabIndex;
   c.objectClass = std::move(objectClass);
   c.sourceDoc = std::move(sourceDoc);
-  c.storedPicture = storedPicture;
+  c.object = std::move(object);
+  c.object.userType = cp1250(c.object.userType);
   return c;
 }
 

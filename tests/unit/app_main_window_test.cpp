@@ -13,7 +13,7 @@
 #include "support/paint_support.h"
 #include "support/session.h"
 #include "ui/description.h"
-#include "ui/paint.h"
+#include "ui/menu.h"
 
 namespace {
 
@@ -187,7 +187,9 @@ TEST(MainWindow, OpensCentredWithTheFocusOnKonec) {
   EXPECT_EQ(w.spec.title, "Návod k BUILDu MORVAX");
   EXPECT_EQ(w.spec.width, 638);
   EXPECT_EQ(w.spec.height, 479 + ui::menuBarHeight(mainWindow()));
-  EXPECT_EQ(w.spec.position, (ui::Point{(1024 - 638) / 2, (768 - w.spec.height) / 2}));
+  const ui::Rect screen = platform::headless::kDefaultScreen;
+  EXPECT_EQ(w.spec.position,
+            (ui::Point{(screen.width - 638) / 2, (screen.height - w.spec.height) / 2}));
   EXPECT_EQ(s.focus(), "Command1");
   EXPECT_FALSE(s.state("frmMorvax").menu.active());
 }
@@ -281,7 +283,9 @@ TEST(MainWindow, EveryTopicShowsItsPageByMouseAndByKeys) {
   }
 }
 
-TEST(MainWindow, MenuKeys) {
+// Alt let go with no other key since it went down works the menu bar; the
+// menu navigation's own table has every other key.
+TEST(MainWindow, AltOnItsOwnWorksTheMenuBar) {
   struct Case {
     const char* keys;
     ui::MenuState menu;
@@ -289,38 +293,7 @@ TEST(MainWindow, MenuKeys) {
   const Case cases[] = {
       {"Alt", {{0}, 0}},
       {"Alt Alt", {}},
-      {"F10", {{0}, 0}},
-      {"F10 F10", {}},
-      {"F10 Right", {{1}, 0}},
-      {"F10 Right Right", {{0}, 0}},
-      {"F10 Left", {{1}, 0}},
-      {"F10 Down", {{0, 0}, 1}},
-      {"F10 Enter", {{0, 0}, 1}},
-      {"F10 i", {{1, 0}, 1}},
-      {"F10 Esc", {}},
       {"Alt+m", {{0, 0}, 1}},
-      {"Alt+i", {{1, 0}, 1}},
-      {"Alt+x", {}},
-      {"Alt+m Down", {{0, 1}, 1}},
-      {"Alt+m Down Down", {{0, 0}, 1}},
-      {"Alt+m Up", {{0, 1}, 1}},
-      {"Alt+m Right", {{0, 0, 0}, 2}},
-      {"Alt+m Enter", {{0, 0, 0}, 2}},
-      {"Alt+m b", {{0, 0, 0}, 2}},
-      {"Alt+m e", {{0, 1, 0}, 2}},
-      {"Alt+m b d", {{0, 0, 1, 0}, 3}},
-      {"Alt+m b Left", {{0, 0}, 1}},
-      {"Alt+m Left", {{1, 0}, 1}},
-      {"Alt+i Right", {{0, 0}, 1}},
-      {"Alt+i Left", {{0, 0}, 1}},
-      {"Alt+m b z Right", {{1, 0}, 1}},
-      {"Alt+m b Esc", {{0, 0}, 1}},
-      {"Alt+m Esc", {{0}, 0}},
-      {"Alt+m Esc Esc", {}},
-      {"Alt+m x", {{0, 0}, 1}},
-      {"Alt+m Tab", {{0, 0}, 1}},
-      {"Alt+m Space", {{0, 0}, 1}},
-      {"Alt+m b z Down Down", {{0, 0, 0, 2}, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -30,11 +30,14 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("headless backend: no event left to deliver") {}
 };
 
+// The screen of the in-memory window system unless a test asks for another.
+inline constexpr ui::Rect kDefaultScreen{0, 0, 1024, 768};
+
 // Windows in memory and scripted input, for tests and tools.
 class HeadlessBackend final : public Backend {
  public:
   // Windows get `frame` around them, as from a window manager.
-  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}, FrameExtents frame = {})
+  explicit HeadlessBackend(ui::Rect screen = kDefaultScreen, FrameExtents frame = {})
       : screen_(screen), frame_(frame) {}
 
   ui::Rect screen() const override { return screen_; }

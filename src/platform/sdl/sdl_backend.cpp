@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/surface.h"
 #include "platform/sdl/x11_hints.h"
 
 namespace platform::sdl {
@@ -22,11 +23,6 @@ std::string sdlError(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -34,13 +30,13 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 // A view of an icon's pixels as an SDL surface; it borrows the bitmap.
 SurfacePtr iconSurface(const ui::Bitmap& icon) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()),
-                                                       icon.width, icon.height, 32, icon.width * 4,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+      icon.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
 }
 
 Modifiers modifiersOf(Uint16 mod) {
-  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0};
 }
 
 struct KeyName {
@@ -242,10 +238,13 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Closing the last window is the program's decision, not a quit request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // Only drivers that put windows on a desktop: without a display SDL would
-  // fall back to its offscreen driver and run with nothing to see. The
-  // SDL_VIDEODRIVER variable still takes precedence.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // X11 only: the window hints (icons, the modal state, the decorations)
+  // are X11's, so a Wayland desktop runs the program through XWayland.
+  // Without a display SDL would otherwise try Wayland, whose library prints
+  // its own complaint first, and then fall back to its offscreen driver and
+  // run with nothing to see. The SDL_VIDEODRIVER variable still takes
+  // precedence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // A guide left open on the desktop must let the screen saver start.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   x11::tolerateMessagesToDestroyedWindows();
@@ -290,9 +289,10 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   };
   const ui::Point at = placed();
   // Made hidden, so that everything asked of the window manager is in place
-  // before it first sees the window.
-  WindowPtr sdl(
-      SDL_CreateWindow(spec.title.c_str(), at.x, at.y, spec.width, spec.height, SDL_WINDOW_HIDDEN));
+  // before it first sees the window. Without SDL_WINDOW_RESIZABLE, SDL asks
+  // for a minimum and a maximum size equal to the window's.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.frame.resizable() ? SDL_WINDOW_RESIZABLE : 0);
+  WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), at.x, at.y, spec.width, spec.height, flags));
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
@@ -309,7 +309,7 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
       if (SDL_SetWindowModalFor(w, parent->second.sdl.get()) == 0) x11::setModal(w);
     }
   }
-  x11::setCloseOnlyDecorations(w);
+  x11::setMotifHints(w, x11::motifHints(spec.frame));
   x11::keepClientPosition(w);
   if (!frame) {
     frame = x11::frameExtents(w).value_or(FrameExtents{});

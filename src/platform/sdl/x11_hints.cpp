@@ -106,20 +106,43 @@ void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
     if (image == nullptr || image->width <= 0 || image->height <= 0) continue;
     items.push_back(image->width);
     items.push_back(image->height);
-    for (std::uint32_t argb : image->argb) items.push_back(static_cast<long>(argb));
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x < image->width; ++x) items.push_back(static_cast<long>(image->at(x, y)));
   }
   if (!items.empty()) replaceProperty(t, "_NET_WM_ICON", XA_CARDINAL, items);
 }
 
-void setCloseOnlyDecorations(SDL_Window* window) {
+MotifHints motifHints(const WindowFrame& frame) {
+  constexpr long kFunctionsAndDecorations = 1 | 2;
+  constexpr long kResize = 1L << 1, kMove = 1L << 2, kMinimize = 1L << 3, kMaximize = 1L << 4,
+                 kClose = 1L << 5;
+  constexpr long kBorder = 1L << 1, kResizeHandles = 1L << 2, kTitle = 1L << 3, kMenu = 1L << 4,
+                 kMinimizeButton = 1L << 5, kMaximizeButton = 1L << 6;
+  MotifHints h{kFunctionsAndDecorations, kMove, kBorder | kTitle};
+  if (frame.resizable()) {
+    h.functions |= kResize;
+    h.decorations |= kResizeHandles;
+  }
+  if (frame.controlBox) {
+    h.functions |= kClose;
+    h.decorations |= kMenu;
+  }
+  if (frame.minButton) {
+    h.functions |= kMinimize;
+    h.decorations |= kMinimizeButton;
+  }
+  if (frame.maxButton) {
+    h.functions |= kMaximize;
+    h.decorations |= kMaximizeButton;
+  }
+  return h;
+}
+
+void setMotifHints(SDL_Window* window, const MotifHints& hints) {
   const Target t = x11Window(window);
   if (!t) return;
-  constexpr long kFunctionsAndDecorations = 1 | 2;
-  constexpr long kMove = 1L << 2, kClose = 1L << 5;
-  constexpr long kBorder = 1L << 1, kTitle = 1L << 3, kMenu = 1L << 4;
-  const std::vector<long> hints{kFunctionsAndDecorations, kMove | kClose, kBorder | kTitle | kMenu,
-                                0, 0};
-  replaceProperty(t, "_MOTIF_WM_HINTS", atom(t.display, "_MOTIF_WM_HINTS"), hints);
+  const std::vector<long> items{hints.flags, hints.functions, hints.decorations, 0, 0};
+  replaceProperty(t, "_MOTIF_WM_HINTS", atom(t.display, "_MOTIF_WM_HINTS"), items);
 }
 
 void setModal(SDL_Window* window) {

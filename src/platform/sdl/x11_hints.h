@@ -27,9 +27,17 @@ void tolerateMessagesToDestroyedWindows();
 // _NET_WM_ICON with every image given (SDL can set only one size).
 void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
 
-// Border, title and window menu; move and close as the only functions, so a
-// window manager that honours it shows neither minimize nor maximize.
-void setCloseOnlyDecorations(SDL_Window* window);
+// _MOTIF_WM_HINTS: the functions the window manager offers and the
+// decorations it draws, from the frame a description asks for. A window
+// manager that honours them shows a minimize or maximize button only where
+// the description has one.
+struct MotifHints {
+  long flags = 0;
+  long functions = 0;
+  long decorations = 0;
+};
+MotifHints motifHints(const WindowFrame& frame);
+void setMotifHints(SDL_Window* window, const MotifHints& hints);
 
 // Adds _NET_WM_STATE_MODAL; transient-for is set through SDL.
 void setModal(SDL_Window* window);
