@@ -151,20 +151,7 @@ void setModal(SDL_Window* window) {
   const Atom state = atom(t.display, "_NET_WM_STATE");
   const Atom modal = atom(t.display, "_NET_WM_STATE_MODAL");
 
-  std::vector<long> atoms;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(t.display, t.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_ATOM && format == 32) {
-      const long* existing = reinterpret_cast<const long*>(data);
-      atoms.assign(existing, existing + count);
-    }
-    XFree(data);
-  }
+  std::vector<long> atoms = longsOf(t.display, t.window, state, XA_ATOM);
   if (std::find(atoms.begin(), atoms.end(), static_cast<long>(modal)) == atoms.end())
     atoms.push_back(static_cast<long>(modal));
   replaceProperty(t, "_NET_WM_STATE", XA_ATOM, atoms);
