@@ -6,7 +6,7 @@ add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
 
-# How the sanitizers report, and the third-party leaks they pass over, built
+# How the sanitizers report (every leak counts: none is suppressed), built
 # into every executable made after this point.
 add_library(guide_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
 link_libraries(guide_sanitizer_defaults)

@@ -11,11 +11,4 @@ const char* __ubsan_default_options() {
   return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Leaks in libraries the program uses, not in its own code.
-const char* __lsan_default_suppressions() {
-  return
-      // libdbus keeps the address it looked up for the session bus.
-      "leak:libdbus-1.so.3\n";
-}
-
 }  // extern "C"
