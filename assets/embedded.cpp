@@ -1,44 +1,30 @@
 #include "assets/embedded.h"
 
-#define GUIDE_EMBEDDED_RANGE(symbol)                       \
-  extern "C" const unsigned char guide_##symbol##_begin[]; \
-  extern "C" const unsigned char guide_##symbol##_end[];   \
-  static std::span<const unsigned char> symbol##_bytes() { \
-    return {guide_##symbol##_begin, guide_##symbol##_end}; \
-  }
-
-GUIDE_EMBEDDED_RANGE(dialog_font)
-GUIDE_EMBEDDED_RANGE(window_icon)
-GUIDE_EMBEDDED_RANGE(main_picture)
-GUIDE_EMBEDDED_RANGE(disc_icon)
-GUIDE_EMBEDDED_RANGE(warning_picture)
-GUIDE_EMBEDDED_RANGE(author_picture)
-GUIDE_EMBEDDED_RANGE(video_still)
+#include "assets/embedded_data.h"
 
 namespace assets {
+namespace {
 
-std::span<const unsigned char> dialogFont() {
-  return dialog_font_bytes();
+class BuiltInPictures final : public ui::PictureSource {
+ public:
+  const ui::Bitmap* picture(ui::PictureId id) const override { return data::picture(id); }
+  const ui::Bitmap* smallIcon(ui::PictureId id) const override { return data::smallIcon(id); }
+};
+
+constinit const BuiltInPictures kPictures{};
+
+}  // namespace
+
+const ui::Font& dialogFont() {
+  return data::dialogFont;
 }
 
-std::span<const unsigned char> pictureFile(ui::PictureId id) {
-  switch (id) {
-    case ui::PictureId::WindowIcon:
-      return window_icon_bytes();
-    case ui::PictureId::MainPicture:
-      return main_picture_bytes();
-    case ui::PictureId::DiscIcon:
-      return disc_icon_bytes();
-    case ui::PictureId::WarningPicture:
-      return warning_picture_bytes();
-    case ui::PictureId::AuthorPicture:
-      return author_picture_bytes();
-    case ui::PictureId::VideoStill:
-      return video_still_bytes();
-    case ui::PictureId::None:
-      break;
-  }
-  return {};
+const ui::PictureSource& pictures() {
+  return kPictures;
+}
+
+ui::PaintContext paintContext(const ui::Scheme& scheme) {
+  return {scheme, dialogFont(), pictures()};
 }
 
 }  // namespace assets

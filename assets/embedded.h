@@ -1,15 +1,20 @@
 #pragma once
 
-#include <span>
-
+#include "ui/font.h"
+#include "ui/paint.h"
 #include "ui/picture.h"
+#include "ui/scheme.h"
 
 namespace assets {
 
-// The dialog font file (two faces: 8 and 10 point).
-std::span<const unsigned char> dialogFont();
+// The 8-point dialog font.
+const ui::Font& dialogFont();
 
-// The file of a picture (.bmp or .ico); empty when the program has none.
-std::span<const unsigned char> pictureFile(ui::PictureId id);
+// Every picture of the program, as constant data made when it was built.
+const ui::PictureSource& pictures();
+
+// What the program paints with: its dialog font and its pictures, with
+// `scheme`, which must outlive the context.
+ui::PaintContext paintContext(const ui::Scheme& scheme);
 
 }  // namespace assets

@@ -10,9 +10,7 @@
 // black (the screen's colour) until its first present. Needs an X display
 // with a window manager: bench/run_startup.sh provides one.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -24,10 +22,12 @@
 #include <vector>
 
 #include "bench/paint_setup.h"
+#include "bench/spawn.h"
 #include "bench/x_screen.h"
 #include "forms/registry.h"
-
-extern char** environ;
+#include "ui/focus.h"
+#include "ui/menu.h"
+#include "ui/paint.h"
 
 namespace {
 
@@ -49,25 +49,8 @@ Probe mainWindowProbe(const XScreen& screen) {
   const ui::Rect konec = ui::findControl(form, "Command1")->rect;
   // Left of the caption, inside the bevel and the focus mark.
   const ui::Point inCanvas{konec.left + 10, ui::menuBarHeight(form) + konec.top + konec.height / 2};
-  ui::WindowState fresh;
-  fresh.focus = ui::firstFocus(form);
-  ui::Canvas canvas(size.width, size.height);
-  ui::paint(form, fresh, paintContext(), canvas);
+  const ui::Canvas canvas = ui::paintWindow(form, ui::shownState(form), paintContext());
   return {at, size, {at.x + inCanvas.x, at.y + inCanvas.y}, canvas.at(inCanvas.x, inCanvas.y)};
-}
-
-pid_t spawn(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return status == 0 ? pid : -1;
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
@@ -110,7 +93,7 @@ void startup(benchmark::State& state, Program program) {
       break;
     }
     const auto start = Clock::now();
-    const pid_t pid = spawn(command);
+    const pid_t pid = spawnQuietly(command);
     if (pid < 0) {
       state.SkipWithError("cannot start the program");
       break;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
-    const ui::Bitmap image = platform::sdl::decodeIcon(file, std::stoi(argv[2]));
+    const platform::sdl::DecodedPicture image = platform::sdl::decodeIcon(file, std::stoi(argv[2]));
     platform::sdl::writeIconPng(image, argv[3]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "icon-png: %s\n", e.what());

@@ -10,30 +10,19 @@
 #include "forms/registry.h"
 #include "platform/sdl/pictures.h"
 #include "ui/description.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace {
-
-std::string shownCaption(const ui::ControlDescription& item) {
-  return ui::utf8FromCp1250(ui::shownCaption(item.caption));
-}
 
 // The menus opened along `path`; the last item is highlighted, and its
 // submenu shown when it has one.
 ui::MenuState openAlong(const ui::FormDescription& form, std::string_view path) {
   ui::MenuState state;
   const std::vector<ui::ControlDescription>* items = &form.menus;
-  while (!path.empty()) {
-    const auto slash = path.find('/');
-    const std::string_view caption = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    int found = -1;
-    for (std::size_t i = 0; i < items->size(); ++i) {
-      if (shownCaption((*items)[i]) == caption) found = static_cast<int>(i);
-    }
-    if (found < 0) throw std::invalid_argument("no menu item \"" + std::string(caption) + "\"");
-    state.selection.push_back(found);
-    items = &(*items)[found].children;
+  for (const int index : ui::menuPath(form, path)) {
+    state.selection.push_back(index);
+    items = &(*items)[index].children;
     if (!items->empty()) state.open = static_cast<int>(state.selection.size());
   }
   if (state.open == static_cast<int>(state.selection.size())) state.selection.push_back(-1);
@@ -56,18 +45,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     const ui::FormDescription& form = kind->describe();
-    const platform::sdl::EmbeddedPictures pictures;
-    const ui::Font font = ui::Font::load(assets::dialogFont());
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, font, pictures};
-
-    ui::WindowState state;
-    state.focus = ui::firstFocus(form);
+    ui::WindowState state = ui::shownState(form);
     if (argc == 4) state.menu = openAlong(form, argv[3]);
-    const ui::Size size = ui::windowCanvasSize(form);
-    ui::Canvas canvas(size.width, size.height);
-    ui::paint(form, state, context, canvas);
-    platform::sdl::writePng(canvas, argv[2]);
+    platform::sdl::writePng(ui::paintWindow(form, state, assets::paintContext(scheme)), argv[2]);
   } catch (const std::exception& e) {
     std::cerr << "paint-window: " << e.what() << '\n';
     return 1;

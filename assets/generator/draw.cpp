@@ -419,8 +419,9 @@ std::vector<std::uint8_t> icoFile(const std::vector<IconImage>& images) {
   for (const IconImage& img : images) bodies.push_back(iconEntryImage(img));
   std::uint32_t offset = 6 + 16 * images.size();
   for (std::size_t i = 0; i < images.size(); ++i) {
-    out.push_back(images[i].size);
-    out.push_back(images[i].size);
+    // A width or height of 256 is written as 0.
+    out.push_back(static_cast<std::uint8_t>(images[i].size));
+    out.push_back(static_cast<std::uint8_t>(images[i].size));
     out.push_back(16);
     out.push_back(0);
     put16(out, 1);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -221,6 +222,68 @@ void drawCorridor(Image& img, Box v) {
 
 // ---------------------------------------------------------------- main picture
 
+// What the map's marks mean, in a small table under the map: each mark as the
+// map draws it, then its name. A legend, not a row of topics, so that nothing
+// here looks like a link.
+void drawMapLegend(Image& img, const Font& small, int left, int top) {
+  const Rgb wall{232, 232, 232}, joined{236, 40, 40}, vertex{255, 255, 255};
+  const int markW = 19, gap = 6, columnGap = 24, rowPitch = 15;
+  auto edge = [&](int x, int y, Rgb c) {
+    line(img, x, y + 6, x + markW - 1, y + 6, c);
+    for (const int end : {x, x + markW - 1})
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) img.set(end + dx, y + 6 + dy, vertex);
+  };
+  auto selected = [&](int x, int y) {
+    for (int dy = 1; dy < 12; ++dy)
+      for (int dx = 0; dx < markW; ++dx)
+        if ((x + dx + y + dy) % 6 == 0) img.blend(x + dx, y + dy, {255, 0, 255}, 0.55);
+  };
+  auto sprite = [&](int x, int y) {
+    const int cx = x + markW / 2, cy = y + 8;
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx) {
+        const int d = dx * dx + dy * dy;
+        if (d >= 10 && d <= 18) img.set(cx + dx, cy + dy, {0, 220, 220});
+      }
+    line(img, cx, cy, cx, cy - 7, {0, 220, 220});
+  };
+  auto player = [&](int x, int y) {
+    const int cx = x + markW / 2;
+    for (int dy = 0; dy <= 8; ++dy)
+      for (int dx = -dy / 2; dx <= dy / 2; ++dx) img.set(cx + dx, y + 1 + dy, vertex);
+    img.fill(cx - 1, y + 10, 3, 3, vertex);
+  };
+  auto view = [&](int x, int y) {
+    line(img, x, y + 6, x + markW - 1, y + 6, {255, 220, 90}, 0.5, 3);
+  };
+
+  struct Entry {
+    std::function<void(int, int)> mark;
+    const char* name;
+  };
+  const Entry columns[2][3] = {
+      {{[&](int x, int y) { edge(x, y, wall); }, "stěna"},
+       {[&](int x, int y) { edge(x, y, joined); }, "společná stěna dvou sektorů"},
+       {selected, "vybraný sektor"}},
+      {{sprite, "sprite"}, {player, "hráč"}, {view, "zorné pole hráče"}},
+  };
+  int x = left;
+  for (const auto& column : columns) {
+    int width = 0;
+    for (int row = 0; row < 3; ++row) {
+      const Entry& e = column[row];
+      const int y = top + row * rowPitch;
+      e.mark(x, y);
+      const Mask name = small.render(ui::cp1250(e.name), false);
+      drawText(img, name, x + markW + gap + 1, y + 1, {0, 0, 0});
+      drawText(img, name, x + markW + gap, y, {150, 160, 204});
+      width = std::max(width, name.w);
+    }
+    x += markW + gap + width + columnGap;
+  }
+}
+
 Image mainPicture(const Font& small, const Font& large) {
   const int W = 640, H = 480;
   Image img(W, H);
@@ -253,12 +316,7 @@ Image mainPicture(const Font& small, const Font& large) {
   drawMap(img, drawPanel(img, mapBox, small.render(ui::cp1250("Mapa"), true)));
   drawCorridor(img, drawPanel(img, viewBox, small.render(ui::cp1250("Pohled"), true)));
 
-  const Mask topics =
-      small.render(ui::cp1250("Stěny  •  Podlahy  •  Dveře  •  Okna  •  Zrcadla  •  Světla  •  "
-                              "Voda  •  Teleporty"),
-                   false);
-  drawText(img, topics, 16 + 1, 438 + 1, {0, 0, 0});
-  drawText(img, topics, 16, 438, {150, 160, 204});
+  drawMapLegend(img, small, 18, 422);
   return img;
 }
 
@@ -317,7 +375,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     FreeTypeLibrary ft;
     const Font small(ft.lib, argv[2], 0), large(ft.lib, argv[2], 1);
-    writeFile(dir / "window.ico", icoFile({icon(32, 0.2, 0.3, 0.82), icon(16, 0.22, 0.36, 0.86)}));
+    // The 16-pixel image has proportions of its own, tuned for that size.
+    const auto disc = [](int size) { return icon(size, 0.2, 0.3, 0.82); };
+    writeFile(dir / "window.ico", icoFile({disc(32), icon(16, 0.22, 0.36, 0.86)}));
+    // The same disc for the desktop's icon theme, drawn at each size its
+    // launchers ask for rather than blown up from the window icon.
+    std::filesystem::create_directories(dir / "desktop");
+    std::vector<IconImage> themeIcons;
+    for (const int size : {48, 64, 128, 256}) themeIcons.push_back(disc(size));
+    writeFile(dir / "desktop" / "morvax-navod.ico", icoFile(themeIcons));
     writeFile(dir / "main.bmp", bmpFile(mainPicture(small, large)));
     writeFile(dir / "disc.ico", icoFile({discIcon(32), discIcon(16)}));
     writeFile(dir / "warning.bmp", bmp8File(warningPicture()));

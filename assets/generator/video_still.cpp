@@ -258,7 +258,7 @@ Image videoStill(const Font& small) {
     img.set(0, y, {});
     img.set(W - 1, y, {});
   }
-  const Mask caption = small.render(ui::cp1250("trelkin1.avi"), false);
+  const Mask caption = small.render(ui::cp1250("trelkin.avi"), false);
   drawText(img, caption, 6, stillH + (H - 1 - stillH - caption.h) / 2, {0, 0, 0});
   return img;
 }

@@ -1,5 +1,7 @@
-#include <array>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -7,38 +9,56 @@
 
 namespace {
 
-// Each topic command of the menu tree and the page it opens.
+// A topic: its command in the menu tree and the page that command shows.
 struct Topic {
   std::string_view item;
+  std::string_view caption;
   std::string_view page;
 };
-constexpr std::array<Topic, 17> kTopics{{
-    {"mnuZadávání", "frmZadávání"},
-    {"mnuStěny", "frmStěny"},
-    {"mnuPodlahy", "frmPodlahy"},
-    {"mnuVýtahy", "frmVýtahy"},
-    {"mnuDveře", "frmDveře"},
-    {"mnuOkna", "frmOkna"},
-    {"mnuZrcadla", "frmZrcadla"},
-    {"mnuSvětla", "frmSvětla"},
-    {"mnuVoda", "frmVoda"},
-    {"mnuTeleporty", "frmTeleporty"},
-    {"mnuTočící", "frmTočs"},
-    {"mnuDíra", "frmDíra"},
-    {"mnuImport", "frmImport"},
-    {"mnuPostup", "frmPostup"},
-    {"mnuOvládání", "frmOvládání"},
-    {"mnuUpozornění", "frmUpozornění"},
-    {"mnuAbout", "frmAbout"},
-}};
+
+// The topics of each submenu, in menu order.
+constexpr Topic kBasics[] = {
+    {"mnuZadávání", "&Zadávání hodnot", "frmZadávání"},
+    {"mnuStěny", "&Stěny", "frmStěny"},
+    {"mnuPodlahy", "&Podlahy", "frmPodlahy"},
+    {"mnuVýtahy", "&Výtahy", "frmVýtahy"},
+    {"mnuDveře", "&Dveře", "frmDveře"},
+    {"mnuOkna", "&Okna", "frmOkna"},
+    {"mnuZrcadla", "Z&rcadla", "frmZrcadla"},
+    {"mnuSvětla", "Svět&la", "frmSvětla"},
+    {"mnuVoda", "Vod&a", "frmVoda"},
+    {"mnuTeleporty", "&Teleporty", "frmTeleporty"},
+};
+constexpr Topic kFurtherEffects[] = {
+    {"mnuTočící", "&Točící se světlo", "frmTočs"},
+    {"mnuDíra", "&Díra do zdi", "frmDíra"},
+};
+constexpr Topic kEditart[] = {
+    {"mnuImport", "&Import", "frmImport"},
+    {"mnuPostup", "&Postup", "frmPostup"},
+    {"mnuOvládání", "&Ovládání", "frmOvládání"},
+};
+constexpr Topic kInfo[] = {
+    {"mnuUpozornění", "&Upozornění", "frmUpozornění"},
+    {"mnuAbout", "&About Tipy", "frmAbout"},
+};
+constexpr std::span<const Topic> kTopicMenus[] = {kBasics, kFurtherEffects, kEditart, kInfo};
+
+std::vector<ui::ControlDescription> commandsOf(std::span<const Topic> topics) {
+  std::vector<ui::ControlDescription> items;
+  for (const Topic& t : topics) items.push_back(ui::build::menu(std::string(t.item), t.caption));
+  return items;
+}
 
 // The main window: the picture, the topics in its menu tree, and "KONEC".
 class frmMorvax final : public forms::Form {
  public:
   static const ui::FormDescription& describe();
   explicit frmMorvax(forms::Runtime& rt) : Form(rt, describe()) {
-    for (const Topic& t : kTopics) {
-      onClick(std::string(t.item), [this, page = t.page] { instance(page).Show(1); });
+    for (const std::span<const Topic> menu : kTopicMenus) {
+      for (const Topic& t : menu) {
+        onClick(std::string(t.item), [this, page = t.page] { instance(page).Show(forms::kModal); });
+      }
     }
     onClick("Command1", [this] {
       forms::Unload(*this);
@@ -60,38 +80,12 @@ const ui::FormDescription& frmMorvax::describe() {
              {
                  menu("mnuBuild", "&Build",
                       {
-                          menu("mnuZákladní", "&Základní věci",
-                               {
-                                   menu("mnuZadávání", "&Zadávání hodnot"),
-                                   menu("mnuStěny", "&Stěny"),
-                                   menu("mnuPodlahy", "&Podlahy"),
-                                   menu("mnuVýtahy", "&Výtahy"),
-                                   menu("mnuDveře", "&Dveře"),
-                                   menu("mnuOkna", "&Okna"),
-                                   menu("mnuZrcadla", "Z&rcadla"),
-                                   menu("mnuSvětla", "Svět&la"),
-                                   menu("mnuVoda", "Vod&a"),
-                                   menu("mnuTeleporty", "&Teleporty"),
-                               }),
-                          menu("mnuDalší", "&Další efekty",
-                               {
-                                   menu("mnuTočící", "&Točící se světlo"),
-                                   menu("mnuDíra", "&Díra do zdi"),
-                               }),
+                          menu("mnuZákladní", "&Základní věci", commandsOf(kBasics)),
+                          menu("mnuDalší", "&Další efekty", commandsOf(kFurtherEffects)),
                       }),
-                 menu("mnuEditart", "&Editart",
-                      {
-                          menu("mnuImport", "&Import"),
-                          menu("mnuPostup", "&Postup"),
-                          menu("mnuOvládání", "&Ovládání"),
-                      }),
+                 menu("mnuEditart", "&Editart", commandsOf(kEditart)),
              }),
-        menu("mnuInfo", "&Info",
-             {
-                 menu("mnuUpozornění", "&Upozornění"),
-                 menu("mnuAbout", "&About Tipy"),
-             },
-             1),
+        menu("mnuInfo", "&Info", commandsOf(kInfo), 1),
     };
     return f;
   }();

@@ -4,10 +4,7 @@
 
 #include "assets/embedded.h"
 #include "forms/runtime.h"
-#include "platform/sdl/pictures.h"
 #include "platform/sdl/sdl_backend.h"
-#include "ui/font.h"
-#include "ui/paint.h"
 #include "ui/scheme.h"
 
 int main() {
@@ -21,11 +18,8 @@ int main() {
     return 1;
   }
   try {
-    const ui::Font font = ui::Font::load(assets::dialogFont());
-    const platform::sdl::EmbeddedPictures pictures;
     const ui::Scheme scheme = ui::Scheme::classic();
-    const ui::PaintContext context{scheme, font, pictures};
-    forms::Runtime runtime(*backend, context);
+    forms::Runtime runtime(*backend, assets::paintContext(scheme));
     return runtime.run("frmMorvax");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "morvax-navod: %s\n", e.what());

@@ -13,6 +13,10 @@ namespace forms {
 
 class Runtime;
 
+// The Modal argument of Show: the window is shown modally, or not.
+inline constexpr std::int16_t kModeless = 0;
+inline constexpr std::int16_t kModal = 1;
+
 // Base of every window kind. One instance of each kind lives for the whole
 // run; its window is built by Show and destroyed by Unload, any number of
 // times.
@@ -26,10 +30,10 @@ class Form {
 
   const ui::FormDescription& description() const { return description_; }
 
-  // Builds the window if it is not built and shows it. With Modal = 1 it
+  // Builds the window if it is not built and shows it. With kModal it
   // returns only once the window has been unloaded; meanwhile no window
-  // beneath it takes input.
-  void Show(std::int16_t Modal = 0, Form* OwnerForm = nullptr);
+  // beneath it takes input. No window passes an owner.
+  void Show(std::int16_t Modal = kModeless, Form* OwnerForm = nullptr);
 
   bool built() const;
   Runtime& runtime() const { return runtime_; }

@@ -1,8 +1,12 @@
 #include "forms/runtime.h"
+#include "ui/focus.h"
+#include "ui/label.h"
+#include "ui/menu.h"
 
 #include <algorithm>
-#include <cctype>
-#include <iostream>
+#include <cstdio>
+
+#include "forms/menu_navigation.h"
 
 namespace forms {
 
@@ -12,7 +16,6 @@ using platform::Event;
 using platform::Key;
 using ui::ControlDescription;
 using ui::FormDescription;
-using ui::MenuState;
 
 // Numbers of the run-time errors.
 enum ErrorNumber : int {
@@ -55,47 +58,6 @@ std::string cp1250Lossy(std::string_view utf8) {
   return out;
 }
 
-char lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// Index of the item whose accelerator is `letter`, or -1.
-int itemWithAccelerator(const std::vector<ControlDescription>& items, char letter) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const char a = ui::acceleratorOf(items[i].caption);
-    if (a != 0 && lower(a) == lower(letter)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-// The items shown at `level` of the menus: 0 is the bar, k the k-th open
-// pull-down. nullptr when the selection does not lead there.
-const std::vector<ControlDescription>* itemsAt(const FormDescription& form, const MenuState& m,
-                                               int level) {
-  const std::vector<ControlDescription>* items = &form.menus;
-  for (int k = 0; k < level; ++k) {
-    if (k >= static_cast<int>(m.selection.size())) return nullptr;
-    const int i = m.selection[k];
-    if (i < 0 || i >= static_cast<int>(items->size())) return nullptr;
-    items = &(*items)[i].children;
-  }
-  return items;
-}
-
-// Highlights item `index` at `level` and closes what lay deeper; an item
-// with a submenu opens it, with its first item highlighted when asked.
-void highlight(const FormDescription& form, MenuState& m, int level, int index,
-               bool firstOfSubmenu) {
-  m.selection.resize(level + 1);
-  m.selection[level] = index;
-  m.open = level;
-  const auto* items = itemsAt(form, m, level);
-  if (items && !(*items)[index].children.empty()) {
-    m.selection.push_back(firstOfSubmenu ? 0 : -1);
-    m.open = level + 1;
-  }
-}
-
 class ErrorBox final : public Form {
  public:
   ErrorBox(Runtime& runtime, const FormDescription& description) : Form(runtime, description) {
@@ -115,6 +77,7 @@ struct Runtime::Impl {
     std::string captured;    // push button held down by the mouse
     bool altAlone = false;   // Alt is down and no other key came since
     bool spaceHeld = false;  // Space holds the focused button down
+    bool stale = false;      // the canvas does not show the state yet
   };
 
   Impl(Runtime& self, platform::Backend& backend, const ui::PaintContext& paint,
@@ -125,6 +88,7 @@ struct Runtime::Impl {
   platform::Backend& backend;
   ui::PaintContext paint;
   KindTable kinds;
+  ui::Utf8FromCp1250 toUtf8;  // for title bars
   std::map<std::string, std::unique_ptr<Form>, std::less<>> instances;
   std::vector<std::unique_ptr<Built>> stack;  // the built windows, bottom first
   std::unique_ptr<FormDescription> boxDescription;
@@ -181,25 +145,26 @@ struct Runtime::Impl {
     const FormDescription& d = form.description();
     auto b = std::make_unique<Built>();
     b->form = &form;
-    b->state.focus = ui::firstFocus(d);
+    b->state = ui::shownState(d);
     const ui::Size size = ui::windowCanvasSize(d);
-    b->canvas = ui::Canvas(size.width, size.height);
-    ui::paint(d, b->state, paint, b->canvas);
 
     platform::WindowSpec spec;
-    spec.title = ui::utf8FromCp1250(d.caption);
+    spec.title = toUtf8(d.caption);
     spec.width = size.width;
     spec.height = size.height;
     spec.position = placement(form, size);
     spec.modalFor = stack.empty() ? 0 : stack.back()->id;
     spec.icon = paint.pictures.picture(d.icon);
     spec.smallIcon = paint.pictures.smallIcon(d.icon);
+    spec.frame = {d.borderStyle, d.controlBox, d.minButton, d.maxButton};
     try {
       b->id = backend.createWindow(spec);
     } catch (const platform::Error& e) {
       throw RuntimeError(kCannotShow,
                          "Okno " + quoted(d.name) + " nelze vytvořit: " + e.what() + ".");
     }
+    // Painted while the window system puts the window on the screen.
+    b->canvas = ui::paintWindow(d, b->state, paint);
     try {
       backend.present(b->id, b->canvas);
     } catch (const platform::Error& e) {
@@ -213,17 +178,17 @@ struct Runtime::Impl {
     Built* beneath = stack.empty() ? nullptr : stack.back().get();
     stack.push_back(std::move(b));
     // It keeps its focus for when it gets the keyboard back.
-    if (beneath != nullptr) release(*beneath, false);
+    if (beneath != nullptr) release(*beneath);
     backend.activate(stack.back()->id);
   }
 
   void show(Form& form, std::int16_t modal) {
-    if (modal != 0 && modal != 1) {
+    if (modal != kModeless && modal != kModal) {
       throw RuntimeError(kInvalidArgument,
                          "Neplatný argument: Modal = " + std::to_string(modal) + ".");
     }
     if (find(form) == nullptr) build(form);
-    if (modal == 1) {
+    if (modal == kModal) {
       while (find(form) != nullptr) dispatch(backend.waitEvent());
     }
   }
@@ -269,26 +234,26 @@ struct Runtime::Impl {
   // --- painting ---
 
   void repaint(Built& w) {
+    w.stale = false;
     ui::paint(w.form->description(), w.state, paint, w.canvas);
     backend.present(w.id, w.canvas);
   }
   void update(Built& w, const ui::WindowState& next) {
-    if (next == w.state) return;
+    if (next == w.state && !w.stale) return;
     w.state = next;
     repaint(w);
   }
 
   // Lets go of whatever mouse and keyboard held on the window (a button
-  // pushed in, open menus, a pending Alt or Space), as when it loses the
-  // keyboard.
-  void release(Built& w, bool active) {
+  // pushed in, open menus, a pending Alt or Space) as it loses the keyboard.
+  void release(Built& w) {
     w.captured.clear();
     w.altAlone = false;
     w.spaceHeld = false;
     ui::WindowState s = w.state;
     s.pressed.clear();
     s.menu = {};
-    s.active = active;
+    s.active = false;
     update(w, s);
   }
 
@@ -313,7 +278,7 @@ struct Runtime::Impl {
     }
     Built& top = *stack.back();
     if (e.type == Event::Type::FocusLost) {
-      release(*w, false);
+      release(*w);
       return;
     }
     if (e.type == Event::Type::MouseDown || e.type == Event::Type::FocusGained) {
@@ -349,33 +314,35 @@ struct Runtime::Impl {
     }
   }
 
-  // Closes every menu, shows that, then runs the command's handler.
-  void chooseCommand(Built& w, const std::string& name) {
-    ui::WindowState s = w.state;
-    s.menu = {};
-    update(w, s);
-    click(w, name);
-  }
-
-  // Opens item `index` at `level` from the keyboard, or chooses it when it
-  // is a command.
-  void openOrChoose(Built& w, MenuState& m, int level, int index) {
-    const FormDescription& d = w.form->description();
-    const auto* items = itemsAt(d, m, level);
-    if ((*items)[index].children.empty()) {
-      chooseCommand(w, (*items)[index].name);
+  // The menus after a step of navigation. A chosen command's handler runs
+  // with the menus closed, and they are painted with what the handler
+  // changes: a page opening over the window repaints it once, after the page
+  // is on the screen, as it takes the keyboard away.
+  void apply(Built& w, const MenuStep& step) {
+    if (step.chosen == nullptr) {
+      ui::WindowState s = w.state;
+      s.menu = step.next;
+      update(w, s);
       return;
     }
-    highlight(d, m, level, index, true);
-    ui::WindowState s = w.state;
-    s.menu = m;
-    update(w, s);
+    w.state.menu = step.next;
+    w.stale = true;
+    const Form& form = *w.form;
+    click(w, step.chosen->name);
+    if (Built* still = find(form); still != nullptr && still->stale) repaint(*still);
   }
 
   void mouse(Built& w, const Event& e) {
     const FormDescription& d = w.form->description();
     if (e.type == Event::Type::MouseDown) w.altAlone = false;
-    if (!d.menus.empty() && menuMouse(w, e)) return;
+    // A button held down by the mouse keeps the mouse until it is let go.
+    if (!d.menus.empty() && (w.state.menu.active() || w.captured.empty())) {
+      const MenuStep step = menuMouse(d, w.state.menu, e, paint.font);
+      if (step.taken) {
+        apply(w, step);
+        return;
+      }
+    }
 
     const int bar = ui::menuBarHeight(d);
     const ControlDescription* over =
@@ -408,80 +375,6 @@ struct Runtime::Impl {
     }
   }
 
-  // Mouse input while the window has menus; true when the menus took it.
-  bool menuMouse(Built& w, const Event& e) {
-    const FormDescription& d = w.form->description();
-    MenuState m = w.state.menu;
-    if (!m.active() && !w.captured.empty()) return false;  // a button is held down
-    if (!m.active() && e.type != Event::Type::MouseDown) return false;
-    const ui::MenuLayout layout = ui::layoutMenus(d, m, paint.font);
-
-    int barIndex = -1;
-    for (std::size_t i = 0; i < layout.bar.size(); ++i) {
-      if (layout.bar[i].rect.contains(e.position)) barIndex = static_cast<int>(i);
-    }
-    // The item under the mouse on the innermost pull-down that holds the
-    // point: -1 off every pull-down, -2 on one but between its items.
-    int level = 0, index = -1;
-    for (std::size_t p = layout.panels.size(); p-- > 0;) {
-      if (!layout.panels[p].rect.contains(e.position)) continue;
-      level = static_cast<int>(p) + 1;
-      index = -2;
-      const auto& items = layout.panels[p].items;
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].rect.contains(e.position)) index = static_cast<int>(i);
-      }
-      break;
-    }
-
-    ui::WindowState s = w.state;
-    switch (e.type) {
-      case Event::Type::MouseDown:
-        if (e.button != 1) return m.active();
-        if (barIndex >= 0) {
-          if (m.open >= 1 && m.selection[0] == barIndex) {
-            m = {};
-          } else {
-            m = {};
-            highlight(d, m, 0, barIndex, false);
-          }
-        } else if (index >= 0) {
-          highlight(d, m, level, index, false);
-        } else if (index == -2) {
-          return true;
-        } else if (m.active()) {
-          m = {};  // a click outside closes the menus and does nothing else
-        } else {
-          return false;
-        }
-        break;
-      case Event::Type::MouseMove:
-        if (!m.active()) return false;
-        if (m.open >= 1 && barIndex >= 0 && barIndex != m.selection[0]) {
-          m = {};
-          highlight(d, m, 0, barIndex, false);
-        } else if (index >= 0) {
-          highlight(d, m, level, index, false);
-        }
-        break;
-      case Event::Type::MouseUp:
-        if (!m.active()) return false;
-        if (e.button == 1 && index >= 0) {
-          const auto* items = itemsAt(d, m, level);
-          if (items != nullptr && (*items)[index].children.empty()) {
-            chooseCommand(w, (*items)[index].name);
-            return true;
-          }
-        }
-        return true;
-      default:
-        return false;
-    }
-    s.menu = m;
-    update(w, s);
-    return true;
-  }
-
   void keyDown(Built& w, const Event& e) {
     // Holding Enter or Space presses once: the repeats would go on to press
     // whatever takes the focus next, down to "KONEC".
@@ -492,7 +385,13 @@ struct Runtime::Impl {
       return;
     }
     w.altAlone = false;
-    if (!d.menus.empty() && menuKey(w, e)) return;
+    if (!d.menus.empty()) {
+      const MenuStep step = menuKey(d, w.state.menu, e);
+      if (step.taken) {
+        apply(w, step);
+        return;
+      }
+    }
 
     ui::WindowState s = w.state;
     const auto focused = s.focus.empty() ? std::nullopt : ui::findControl(d, s.focus);
@@ -536,94 +435,8 @@ struct Runtime::Impl {
     if (e.key != Key::Alt || !w.altAlone) return;
     w.altAlone = false;
     ui::WindowState s = w.state;
-    if (s.menu.active()) {
-      s.menu = {};
-    } else {
-      s.menu = {{0}, 0};
-    }
+    s.menu = toggledMenuBar(s.menu);
     update(w, s);
-  }
-
-  // Keys while the window has menus; true when the menus took the key.
-  bool menuKey(Built& w, const Event& e) {
-    const FormDescription& d = w.form->description();
-    MenuState m = w.state.menu;
-    if (e.key == Key::F10) {
-      m = m.active() ? MenuState{} : MenuState{{0}, 0};
-    } else if (!m.active()) {
-      if (e.key != Key::Character || !e.modifiers.alt) return false;
-      const int i = itemWithAccelerator(d.menus, e.character);
-      if (i >= 0) openOrChoose(w, m, 0, i);
-      return true;
-    } else {
-      const int level = m.open;
-      const auto* items = itemsAt(d, m, level);
-      if (items == nullptr || items->empty()) {
-        m = {};
-      } else {
-        const int n = static_cast<int>(items->size());
-        int& sel = m.selection[level];
-        switch (e.key) {
-          case Key::Left:
-          case Key::Right: {
-            const bool right = e.key == Key::Right;
-            if (level == 0) {
-              sel = (sel + (right ? 1 : n - 1)) % n;
-            } else if (right && sel >= 0 && !(*items)[sel].children.empty()) {
-              highlight(d, m, level, sel, true);
-            } else if (!right && level > 1) {
-              m.selection.pop_back();
-              --m.open;
-            } else {
-              // Off the end of a pull-down: on to the neighbouring menu of the bar, opened.
-              const int bar = static_cast<int>(d.menus.size());
-              const int next = (m.selection[0] + (right ? 1 : bar - 1)) % bar;
-              m = {};
-              highlight(d, m, 0, next, true);
-            }
-            break;
-          }
-          case Key::Up:
-          case Key::Down:
-            if (level == 0) {
-              openOrChoose(w, m, 0, sel);
-              return true;
-            }
-            if (sel < 0) {
-              sel = e.key == Key::Down ? 0 : n - 1;
-            } else {
-              sel = (sel + (e.key == Key::Down ? 1 : n - 1)) % n;
-            }
-            break;
-          case Key::Enter:
-            if (sel >= 0) {
-              openOrChoose(w, m, level, sel);
-              return true;
-            }
-            break;
-          case Key::Escape:
-            if (level == 0) {
-              m = {};
-            } else {
-              m.selection.pop_back();
-              --m.open;
-            }
-            break;
-          case Key::Character:
-            if (const int i = itemWithAccelerator(*items, e.character); i >= 0) {
-              openOrChoose(w, m, level, i);
-              return true;
-            }
-            break;
-          default:
-            break;  // Tab, Space and the rest do not reach the buttons
-        }
-      }
-    }
-    ui::WindowState s = w.state;
-    s.menu = m;
-    update(w, s);
-    return true;
   }
 
   // --- the run-time error ---
@@ -632,8 +445,12 @@ struct Runtime::Impl {
     constexpr int kMargin = 12;
     constexpr int kButtonWidth = 73;
     constexpr int kButtonHeight = 25;
+    // A short message keeps the box wide enough for its caption; a long one
+    // wraps rather than making the box as wide as the screen.
+    constexpr int kMinTextWidth = 160;
+    constexpr int kMaxTextWidth = 360;
     const std::string text = cp1250Lossy(message);
-    const int textWidth = std::clamp(paint.font.width(text), 160, 360);
+    const int textWidth = std::clamp(paint.font.width(text), kMinTextWidth, kMaxTextWidth);
     const int lines =
         std::max<int>(1, static_cast<int>(ui::layoutLabel(text, textWidth, paint.font).size()));
     const int textHeight = lines * paint.font.height();
@@ -658,11 +475,11 @@ struct Runtime::Impl {
   void report(const RuntimeError& error) {
     const std::string message =
         "Chyba za běhu č. " + std::to_string(error.number()) + ": " + error.what();
-    std::cerr << message << std::endl;
+    std::fprintf(stderr, "%s\n", message.c_str());
     try {
       boxDescription = errorBoxDescription(message);
       box = std::make_unique<ErrorBox>(self, *boxDescription);
-      show(*box, 1);
+      show(*box, kModal);
     } catch (const RuntimeError&) {
     } catch (const platform::Error&) {
     } catch (const EndSignal&) {
@@ -681,7 +498,7 @@ int Runtime::run(std::string_view startupWindow) {
   int status = 0;
   try {
     try {
-      impl_->show(instance(startupWindow), 0);
+      impl_->show(instance(startupWindow), kModeless);
       while (!impl_->stack.empty()) impl_->dispatch(impl_->backend.waitEvent());
     } catch (const platform::Error& e) {
       throw RuntimeError(kWindowSystem, std::string("Okenní systém selhal: ") + e.what() + ".");

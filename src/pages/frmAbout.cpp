@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "forms/form.h"
 #include "forms/registry.h"
 #include "ui/description.h"
@@ -11,9 +14,13 @@ class frmAbout final : public forms::Form {
   static const ui::FormDescription& describe();
   explicit frmAbout(forms::Runtime& rt) : Form(rt, describe()) {
     onClick("Command1", [this] { forms::Unload(*this); });
-    onClick("Command2", [this] { instance("frmTrelkin").Show(1); });
+    onClick("Command2", [this] { instance("frmTrelkin").Show(forms::kModal); });
   }
 };
+
+// The video clip the video box's object was made from. The media player
+// keeps the clip's path as the object's data.
+constexpr std::string_view kClip = "C:\\WINDOWS\\Plocha\\Video\\trelkin.avi";
 
 const ui::FormDescription& frmAbout::describe() {
   using namespace ui::build;
@@ -27,8 +34,11 @@ const ui::FormDescription& frmAbout::describe() {
                      "Případné dotazy i vaše levely zasílejte na adresu :"),
                // The clip lives outside the program and is never opened; only the
                // object's stored still is shown.
-               ole("OLE1", {24, 136, 321, 241}, 2, "avifile",
-                   "C:\\WINDOWS\\Plocha\\Video\\trelkin.avi", ui::PictureId::VideoStill),
+               ole("OLE1", {24, 136, 321, 241}, 2, "avifile", std::string(kClip),
+                   {.userType = "Videoklip",
+                    .linked = false,
+                    .data = std::string(kClip),
+                    .picture = ui::PictureId::VideoStill}),
                label("Label2", {88, 64, 185, 25}, 1, "TRELKIN 1998 - 1999"),
                label("Label1", {88, 24, 177, 33}, 0,
                      "Návod k BUILDu MORVAX pro Windows 95 a 98.                        "),

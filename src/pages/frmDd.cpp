@@ -9,8 +9,8 @@ class frmDd final : public forms::Form {
  public:
   static const ui::FormDescription& describe();
   explicit frmDd(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("frmDd90").Show(1); });
-    onClick("Command2", [this] { instance("frmDzs").Show(1); });
+    onClick("Command1", [this] { instance("frmDd90").Show(forms::kModal); });
+    onClick("Command2", [this] { instance("frmDzs").Show(forms::kModal); });
     onClick("Command3", [this] { forms::Unload(*this); });
   }
 };

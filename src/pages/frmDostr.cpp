@@ -9,8 +9,8 @@ class frmDostr final : public forms::Form {
  public:
   static const ui::FormDescription& describe();
   explicit frmDostr(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("frm90").Show(1); });
-    onClick("Command2", [this] { instance("frmZasouvací").Show(1); });
+    onClick("Command1", [this] { instance("frm90").Show(forms::kModal); });
+    onClick("Command2", [this] { instance("frmZasouvací").Show(forms::kModal); });
     onClick("Command3", [this] { forms::Unload(*this); });
   }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 
 #include "ui/canvas.h"
+#include "ui/description.h"
 #include "ui/geometry.h"
 #include "ui/picture.h"
 
@@ -18,7 +20,6 @@ enum class Key { Other, Tab, Enter, Space, Escape, Left, Right, Up, Down, F10, A
 struct Modifiers {
   bool shift = false;
   bool alt = false;
-  bool ctrl = false;
 };
 
 struct Event {
@@ -44,6 +45,48 @@ struct Event {
   Modifiers modifiers;
 };
 
+// The border and title bar a window manager puts around a window's canvas,
+// in pixels on each side.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// Where a canvas of `width` x `height` wanted at `at` goes so that the frame
+// around it lies on the usable screen: whole where it fits, and from the
+// screen's top and left edges (the title bar first) where it does not.
+constexpr ui::Point keepFrameOnScreen(ui::Point at, int width, int height,
+                                      const FrameExtents& frame, ui::Rect screen) {
+  const auto place = [](int start, int length, int low, int room) {
+    return length > room ? low : std::clamp(start, low, low + room - length);
+  };
+  return {place(at.x - frame.left, width + frame.left + frame.right, screen.left, screen.width) +
+              frame.left,
+          place(at.y - frame.top, height + frame.top + frame.bottom, screen.top, screen.height) +
+              frame.top};
+}
+
+// What a window's description asks of the frame the window system draws
+// around it; the backend turns it into decorations and size hints.
+struct WindowFrame {
+  ui::BorderStyle border = ui::BorderStyle::FixedSingle;
+  bool controlBox = true;  // a close box and a window menu
+  bool minButton = false;
+  bool maxButton = false;
+
+  // Whether the user may resize the window; otherwise its minimum and
+  // maximum size are its size.
+  bool resizable() const {
+    switch (border) {
+      case ui::BorderStyle::FixedSingle:
+        return false;
+    }
+    return false;
+  }
+};
+
 struct WindowSpec {
   std::string title;  // UTF-8
   int width = 0;      // canvas size: the client area plus any menu bar
@@ -52,6 +95,7 @@ struct WindowSpec {
   WindowId modalFor = 0;                  // the window beneath a modal one
   const ui::Bitmap* icon = nullptr;       // 32 x 32
   const ui::Bitmap* smallIcon = nullptr;  // 16 x 16
+  WindowFrame frame;
 };
 
 // The window system refused to do something.
@@ -66,7 +110,9 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual ui::Rect screen() const = 0;
-  // Throws Error when the window system cannot make the window.
+  // Throws Error when the window system cannot make the window. The
+  // window goes where keepFrameOnScreen puts it with the frame the window
+  // manager reports, which may differ from spec.position.
   virtual WindowId createWindow(const WindowSpec& spec) = 0;
   virtual void destroyWindow(WindowId id) = 0;
   // Shows `canvas` as the window's contents. The backend keeps no copy: when

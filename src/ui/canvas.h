@@ -1,7 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ui/colour.h"
@@ -9,12 +14,41 @@
 
 namespace ui {
 
-// RGB pixels with a clip rectangle and an origin. Every drawing call goes
-// through set()/fill(), so nothing is ever drawn outside the clip.
+// Allocates like std::allocator but leaves elements made without a value
+// unset, so that a canvas about to be painted whole is not filled first.
+template <class T>
+class UnsetAllocator : public std::allocator<T> {
+ public:
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  using std::allocator<T>::allocator;
+
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Pixels = std::vector<Rgb, UnsetAllocator<Rgb>>;
+
+// RGB pixels with a clip rectangle and an origin. Every drawing call clips
+// to the clip rectangle, so nothing is ever drawn outside it.
 class Canvas {
  public:
   Canvas() = default;
-  Canvas(int width, int height, Rgb fillWith = 0)
+  // Pixels left unset: for a canvas that ui::paint paints whole.
+  Canvas(int width, int height)
+      : width_(width),
+        height_(height),
+        pixels_(static_cast<std::size_t>(width) * height),
+        clip_{0, 0, width, height} {}
+  Canvas(int width, int height, Rgb fillWith)
       : width_(width),
         height_(height),
         pixels_(static_cast<std::size_t>(width) * height, fillWith),
@@ -22,7 +56,7 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<Rgb>& pixels() const { return pixels_; }
+  const Pixels& pixels() const { return pixels_; }
 
   // Pixel in absolute canvas coordinates (ignores origin and clip).
   Rgb at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -31,27 +65,55 @@ class Canvas {
   void set(int x, int y, Rgb c) {
     x += origin_.x;
     y += origin_.y;
-    if (clip_.contains({x, y})) pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    if (clip_.contains({x, y})) *row(y, x) = c;
   }
   void fill(Rect r, Rgb c) {
     const Rect a = r.translated(origin_.x, origin_.y).intersected(clip_);
-    for (int y = a.top; y < a.bottom(); ++y) {
-      Rgb* row = &pixels_[static_cast<std::size_t>(y) * width_];
-      std::fill(row + a.left, row + a.right(), c);
+    if (a.empty()) return;
+    if (a.width < kLongRow) {
+      for (int y = a.top; y < a.bottom(); ++y) std::fill_n(row(y, a.left), a.width, c);
+      return;
     }
+    // A loop of single stores is not vectorised at -O2, memcpy is: the first
+    // row grows by copies of itself, and the other rows are copies of it.
+    Rgb* first = row(a.top, a.left);
+    std::fill_n(first, kLongRow, c);
+    for (int done = kLongRow; done < a.width; done *= 2)
+      std::memcpy(first + done, first, std::min(done, a.width - done) * sizeof(Rgb));
+    for (int y = a.top + 1; y < a.bottom(); ++y)
+      std::memcpy(row(y, a.left), first, a.width * sizeof(Rgb));
+  }
+
+  // Copies canvas pixels (`stride` pixels a row) with their top-left at `at`.
+  void copy(Point at, int w, int h, const Rgb* src, int stride) {
+    const Clipped c = clipped(at, w, h);
+    for (int y = 0; y < c.area.height; ++y)
+      std::copy_n(src + c.offset(y, stride), c.area.width, row(c.area.top + y, c.area.left));
   }
 
   // Copies ARGB pixels (0xAARRGGBB, `stride` pixels a row) with their
   // top-left at `at`; alpha-0 pixels leave what lies beneath.
   void blend(Point at, int w, int h, const std::uint32_t* argb, int stride) {
-    const Rect a = Rect{at.x, at.y, w, h}.translated(origin_.x, origin_.y).intersected(clip_);
-    const int sx = a.left - (at.x + origin_.x), sy = a.top - (at.y + origin_.y);
-    for (int y = 0; y < a.height; ++y) {
-      const std::uint32_t* src = argb + static_cast<std::size_t>(sy + y) * stride + sx;
-      Rgb* dst = &pixels_[static_cast<std::size_t>(a.top + y) * width_ + a.left];
-      for (int x = 0; x < a.width; ++x) {
-        if ((src[x] >> 24) != 0) dst[x] = src[x] & 0xFFFFFF;
+    const Clipped c = clipped(at, w, h);
+    for (int y = 0; y < c.area.height; ++y) {
+      const std::uint32_t* from = argb + c.offset(y, stride);
+      Rgb* to = row(c.area.top + y, c.area.left);
+      for (int x = 0; x < c.area.width; ++x) {
+        if ((from[x] >> 24) != 0) to[x] = from[x] & 0xFFFFFF;
       }
+    }
+  }
+
+  // Sets, in colour `c`, the pixels of a `w` x `h` block (w <= 32) at `at`
+  // whose bits are set in the row masks, bit x for column x.
+  void stamp(Point at, int w, int h, const std::uint32_t* rowMasks, Rgb c) {
+    const Clipped clip = clipped(at, w, h);
+    if (clip.area.empty()) return;
+    const std::uint64_t shown = (std::uint64_t{1} << clip.area.width) - 1;
+    for (int y = 0; y < clip.area.height; ++y) {
+      auto bits = static_cast<std::uint32_t>((rowMasks[clip.sy + y] >> clip.sx) & shown);
+      Rgb* to = row(clip.area.top + y, clip.area.left);
+      for (; bits != 0; bits &= bits - 1) to[std::countr_zero(bits)] = c;
     }
   }
 
@@ -81,9 +143,27 @@ class Canvas {
   };
 
  private:
+  static constexpr int kLongRow = 16;
+
+  // The part of a w x h block at `at` that the clip leaves, in canvas
+  // coordinates, and where that part starts within the block.
+  struct Clipped {
+    Rect area;
+    int sx = 0, sy = 0;
+    std::size_t offset(int y, int stride) const {
+      return static_cast<std::size_t>(sy + y) * stride + sx;
+    }
+  };
+  Clipped clipped(Point at, int w, int h) const {
+    const Point abs{at.x + origin_.x, at.y + origin_.y};
+    const Rect a = Rect{abs.x, abs.y, w, h}.intersected(clip_);
+    return {a, a.left - abs.x, a.top - abs.y};
+  }
+  Rgb* row(int y, int x) { return &pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<Rgb> pixels_;
+  Pixels pixels_;
   Point origin_{};
   Rect clip_{};
 };

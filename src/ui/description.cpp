@@ -10,12 +10,16 @@ namespace ui {
 
 namespace {
 
-std::string convert(std::string_view in, const char* to, const char* from) {
+iconv_t open(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error(std::string("no text conversion from ") + from + " to " + to);
   }
-  std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
+  return cd;
+}
+
+std::string convert(iconv_t cd, std::string_view in) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a failed conversion leaves no state behind
   std::string out(in.size() * 4 + 4, '\0');
   char* src = const_cast<char*>(in.data());
   std::size_t srcLeft = in.size();
@@ -28,6 +32,11 @@ std::string convert(std::string_view in, const char* to, const char* from) {
   return out;
 }
 
+std::string convert(std::string_view in, const char* to, const char* from) {
+  std::unique_ptr<void, int (*)(iconv_t)> cd(open(to, from), iconv_close);
+  return convert(cd.get(), in);
+}
+
 }  // namespace
 
 std::string cp1250(std::string_view utf8) {
@@ -36,6 +45,16 @@ std::string cp1250(std::string_view utf8) {
 
 std::string utf8FromCp1250(std::string_view text) {
   return convert(text, "UTF-8", "CP1250");
+}
+
+Utf8FromCp1250::Utf8FromCp1250() : descriptor_(open("UTF-8", "CP1250")) {}
+
+Utf8FromCp1250::~Utf8FromCp1250() {
+  iconv_close(descriptor_);
+}
+
+std::string Utf8FromCp1250::operator()(std::string_view text) {
+  return convert(descriptor_, text);
 }
 
 namespace build {
@@ -106,7 +125,7 @@ ControlDescription menu(std::string name, std::string_view caption,
 }
 
 ControlDescription ole(std::string name, Rect place, int tabIndex, std::string objectClass,
-                       std::string sourceDoc, PictureId storedPicture) {
+                       std::string sourceDoc, StoredObject object) {
   ControlDescription c;
   c.name = std::move(name);
   c.kind = ControlKind::OLE;
@@ -114,7 +133,8 @@ ControlDescription ole(std::string name, Rect place, int tabIndex, std::string o
   c.tabIndex = tabIndex;
   c.objectClass = std::move(objectClass);
   c.sourceDoc = std::move(sourceDoc);
-  c.storedPicture = storedPicture;
+  c.object = std::move(object);
+  c.object.userType = cp1250(c.object.userType);
   return c;
 }
 

@@ -11,9 +11,19 @@
 
 namespace ui {
 
+// Form is the window itself: its description is a FormDescription, so no
+// ControlDescription bears it.
 enum class ControlKind { Form, CommandButton, Label, Line, Image, Frame, Menu, OLE };
 
 enum class BorderStyle { FixedSingle };
+
+// The object an object container holds, as it was stored with it.
+struct StoredObject {
+  std::string userType;                 // Windows-1250: what the object calls itself to the user
+  bool linked = false;                  // linked to its file, or embedded with data of its own
+  std::string data;                     // the object's own data, as its server keeps it
+  PictureId picture = PictureId::None;  // what the container shows of it
+};
 
 // One control or menu item. Captions are Windows-1250 bytes; names are the
 // program's own identifiers (UTF-8). Places are pixels relative to the
@@ -34,10 +44,11 @@ struct ControlDescription {
 
   PictureId picture = PictureId::None;  // Image
 
-  // OLE: the embedded object.
+  // OLE: the server that made the object, the file it was made from, and
+  // the object itself.
   std::string objectClass;
   std::string sourceDoc;
-  PictureId storedPicture = PictureId::None;
+  StoredObject object;
 
   // Frame: its controls, top-most first. Menu: its items in menu order.
   std::vector<ControlDescription> children;
@@ -71,6 +82,21 @@ std::string cp1250(std::string_view utf8);
 // UTF-8 for the window system (title bars, messages).
 std::string utf8FromCp1250(std::string_view cp1250Text);
 
+// The same through one conversion descriptor for the object's life: each
+// descriptor opened anew loads the code page's conversion module again.
+class Utf8FromCp1250 {
+ public:
+  Utf8FromCp1250();  // throws std::runtime_error without the conversion
+  ~Utf8FromCp1250();
+  Utf8FromCp1250(const Utf8FromCp1250&) = delete;
+  Utf8FromCp1250& operator=(const Utf8FromCp1250&) = delete;
+
+  std::string operator()(std::string_view cp1250Text);
+
+ private:
+  void* descriptor_;
+};
+
 // Builders for descriptions written in source. Text arguments are UTF-8 and
 // are converted once, here.
 namespace build {
@@ -90,8 +116,9 @@ ControlDescription frame(std::string name, Rect place, int tabIndex, std::string
 ControlDescription menu(std::string name, std::string_view caption,
                         std::vector<ControlDescription> items = {},
                         std::optional<int> index = std::nullopt);
+// The object's user type is UTF-8 here, like every text argument.
 ControlDescription ole(std::string name, Rect place, int tabIndex, std::string objectClass,
-                       std::string sourceDoc, PictureId storedPicture);
+                       std::string sourceDoc, StoredObject object);
 
 FormDescription form(std::string name, std::string_view caption, Rect client,
                      std::vector<ControlDescription> controls, StoredColour foreColor = {});

@@ -52,7 +52,11 @@ inline void dottedRect(Canvas& c, Rect r, Rgb colour) {
 // A picture at its own size; alpha-0 pixels leave what lies beneath.
 inline void picture(Canvas& c, const Bitmap& bitmap, Point at) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return;
-  c.blend(at, bitmap.width, bitmap.height, bitmap.argb.data(), bitmap.width);
+  if (bitmap.opaque) {
+    c.copy(at, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.width);
+  } else {
+    c.blend(at, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.width);
+  }
 }
 
 }  // namespace ui::draw

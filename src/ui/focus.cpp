@@ -1,8 +1,8 @@
+#include "ui/focus.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-
-#include "ui/paint.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/paint.h"
+#include "ui/label.h"
 
 namespace ui {
 

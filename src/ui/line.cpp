@@ -1,6 +1,6 @@
-#include <cstdlib>
+#include "ui/line.h"
 
-#include "ui/paint.h"
+#include <cstdlib>
 
 namespace ui {
 

@@ -1,8 +1,10 @@
+#include "ui/menu.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "ui/draw.h"
-#include "ui/menu_paint.h"
 
 namespace ui {
 
@@ -56,6 +58,10 @@ void submenuArrow(Canvas& canvas, Rect item, Rgb colour) {
 
 }  // namespace
 
+int menuBarHeight(const FormDescription& form) {
+  return form.menus.empty() ? 0 : kMenuBarHeight;
+}
+
 std::string shownCaption(std::string_view caption) {
   return shown(caption).text;
 }
@@ -63,6 +69,25 @@ std::string shownCaption(std::string_view caption) {
 char acceleratorOf(std::string_view text) {
   const ShownCaption s = shown(text);
   return s.accelerator == std::string::npos ? 0 : s.text[s.accelerator];
+}
+
+std::vector<int> menuPath(const FormDescription& form, std::string_view path) {
+  std::vector<int> indices;
+  const std::vector<ControlDescription>* items = &form.menus;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view caption = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const auto found = std::find_if(items->begin(), items->end(), [&](const auto& item) {
+      return utf8FromCp1250(shownCaption(item.caption)) == caption;
+    });
+    if (found == items->end()) {
+      throw std::invalid_argument("no menu item \"" + std::string(caption) + "\"");
+    }
+    indices.push_back(static_cast<int>(found - items->begin()));
+    items = &found->children;
+  }
+  return indices;
 }
 
 MenuLayout layoutMenus(const FormDescription& form, const MenuState& state, const Font& font) {

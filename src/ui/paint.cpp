@@ -1,7 +1,10 @@
 #include "ui/paint.h"
 
 #include "ui/draw.h"
-#include "ui/menu_paint.h"
+#include "ui/focus.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/menu.h"
 
 namespace ui {
 
@@ -80,7 +83,7 @@ class Painter {
     const Canvas::Region region(canvas_, c.place);
     // The box has no border; wherever its picture falls short, the face shows.
     canvas_.fill({0, 0, c.place.width, c.place.height}, toRgb(scheme_.buttonFace));
-    if (const Bitmap* bitmap = ctx_.pictures.picture(c.storedPicture)) {
+    if (const Bitmap* bitmap = ctx_.pictures.picture(c.object.picture)) {
       draw::picture(canvas_, *bitmap, {0, 0});
     }
   }
@@ -156,10 +159,6 @@ class Painter {
 
 }  // namespace
 
-int menuBarHeight(const FormDescription& form) {
-  return form.menus.empty() ? 0 : kMenuBarHeight;
-}
-
 Size windowCanvasSize(const FormDescription& form) {
   return {form.client.width, form.client.height + menuBarHeight(form)};
 }
@@ -174,6 +173,20 @@ void paint(const FormDescription& form, const WindowState& state, const PaintCon
     Painter(state, context, canvas).container(form.controls);
   }
   if (barHeight > 0) paintMenus(form, state.menu, context, canvas);
+}
+
+WindowState shownState(const FormDescription& form) {
+  WindowState state;
+  state.focus = firstFocus(form);
+  return state;
+}
+
+Canvas paintWindow(const FormDescription& form, const WindowState& state,
+                   const PaintContext& context) {
+  const Size size = windowCanvasSize(form);
+  Canvas canvas(size.width, size.height);
+  paint(form, state, context, canvas);
+  return canvas;
 }
 
 }  // namespace ui

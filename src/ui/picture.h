@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace ui {
 
-// The pictures that descriptions refer to. The bytes behind each are embedded
-// into the program; a PictureSource turns them into pixels.
+// The pictures that descriptions refer to. The build turns each picture file
+// into pixels embedded in the program; a PictureSource hands them out.
 enum class PictureId {
   None,
   WindowIcon,      // icon of every window and of the program
@@ -17,13 +17,20 @@ enum class PictureId {
   VideoStill,      // 320 x 267, the stored picture of the video box
 };
 
-// Decoded pixels, 0xAARRGGBB; alpha 0 marks a transparent icon pixel.
+// Pixels row by row, painted as they stand. An opaque picture holds canvas
+// pixels (0x00RRGGBB), so its rows are copied; one with transparent pixels
+// holds 0xAARRGGBB, alpha 0 where what lies beneath shows and 0xFF elsewhere.
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> argb;
+  bool opaque = true;
+  std::span<const std::uint32_t> pixels;
 
-  std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+  // The pixel as 0xAARRGGBB, whichever way it is held.
+  constexpr std::uint32_t at(int x, int y) const {
+    const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+    return opaque ? p | 0xFF000000u : p;
+  }
 };
 
 class PictureSource {

@@ -16,9 +16,12 @@ PROGRAM_PID=
 
 # Start-up can be slow on a loaded machine; only exits have a strict deadline.
 E2E_START_TIMEOUT=${E2E_START_TIMEOUT:-30}
+# The virtual screen, WIDTHxHEIGHTxDEPTH; a test may set another before
+# e2e_start_display.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 
 e2e_cleanup() {
-  local pid
+  local status=$? pid
   for pid in "$PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
@@ -31,16 +34,40 @@ e2e_cleanup() {
       wait "$pid" 2>/dev/null || true
     fi
   done
+  # A sanitizer report fails the test even where the program's exit status
+  # was not looked at (an UndefinedBehaviorSanitizer report leaves it alone).
+  if e2e_sanitizer_report; then
+    echo "FAIL: the program printed a sanitizer report" >&2
+    status=1
+    E2E_STDERR_SHOWN=
+  fi
+  if [ "$status" -ne 0 ]; then e2e_show_stderr; fi
   rm -rf "$E2E_TMP"
+  exit "$status"
 }
 trap e2e_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -f "$E2E_TMP/program.err" ] && [ -s "$E2E_TMP/program.err" ]; then
+# The program's standard error, once, after a failure.
+E2E_STDERR_SHOWN=
+e2e_show_stderr() {
+  if [ -z "$E2E_STDERR_SHOWN" ] && [ -s "$E2E_TMP/program.err" ]; then
     echo "--- standard error of the program:" >&2
     cat "$E2E_TMP/program.err" >&2
+    E2E_STDERR_SHOWN=1
   fi
+}
+
+# Whether the program's standard error holds a report of AddressSanitizer,
+# LeakSanitizer or UndefinedBehaviorSanitizer.
+e2e_sanitizer_report() {
+  [ -f "$E2E_TMP/program.err" ] &&
+    grep -qE '^==[0-9]+==ERROR: [A-Za-z]+Sanitizer|: runtime error: |^SUMMARY: [A-Za-z]+Sanitizer' \
+      "$E2E_TMP/program.err"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  e2e_show_stderr
   exit 1
 }
 
@@ -52,21 +79,31 @@ e2e_running() {
   [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
 }
 
+# The clock in microseconds. SECONDS counts whole seconds, so a deadline
+# taken from it falls anywhere up to a second after the time asked for.
+e2e_now() {
+  echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# The clock $1 seconds from now, for comparing with e2e_now.
+e2e_deadline() {
+  echo $(($(e2e_now) + $1 * 1000000))
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 e2e_wait_for() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
+  local deadline
+  deadline=$(e2e_deadline "$seconds")
   until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ "$(e2e_now)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
 
 # The window manager of the run: openbox, fluxbox or jwm.
 E2E_WM=${E2E_WM:-openbox}
-# The virtual screen: width x height x depth.
-E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 
 # Starts the window manager in the background, each with the test
 # configuration beside this file; its output goes to wm.log.
@@ -92,9 +129,10 @@ e2e_start_wm() {
 
 # Waits until the window manager answers; fails at once when it has exited.
 e2e_wm_ready() {
-  local deadline=$((SECONDS + E2E_START_TIMEOUT))
+  local deadline
+  deadline=$(e2e_deadline "$E2E_START_TIMEOUT")
   until wmctrl -m >/dev/null 2>&1; do
-    e2e_running "$E2E_WM_PID" && [ "$SECONDS" -lt "$deadline" ] || return 1
+    e2e_running "$E2E_WM_PID" && [ "$(e2e_now)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
@@ -135,17 +173,19 @@ $(e2e_display_logs)"
   fi
 }
 
-# Starts the program in the background, keeping its standard error.
+# Starts the program in the background, keeping its standard error (of
+# every start, when a test starts it more than once).
 e2e_start_program() {
-  "$@" 2>"$E2E_TMP/program.err" &
+  "$@" 2>>"$E2E_TMP/program.err" &
   PROGRAM_PID=$!
 }
 
 # The id of the program's visible window whose title is $1 (any when empty);
 # waits for it to appear.
 e2e_window() {
-  local title=${1:-} deadline=$((SECONDS + E2E_START_TIMEOUT)) id
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  local title=${1:-} deadline id
+  deadline=$(e2e_deadline "$E2E_START_TIMEOUT")
+  while [ "$(e2e_now)" -lt "$deadline" ]; do
     e2e_running "$PROGRAM_PID" || fail "the program ended before showing '$title'"
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
       if [ -z "$title" ] || [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
@@ -174,11 +214,12 @@ e2e_pixel() {
 # Waits until the pixel at $2,$3 of window $1 is "r,g,b" $4; the program may
 # still be painting when the window appears.
 e2e_expect_pixel() {
-  local deadline=$((SECONDS + E2E_START_TIMEOUT)) seen
+  local deadline seen
+  deadline=$(e2e_deadline "$E2E_START_TIMEOUT")
   while :; do
     seen=$(e2e_pixel "$1" "$2" "$3")
     [ "$seen" = "$4" ] && return 0
-    [ "$SECONDS" -lt "$deadline" ] || fail "pixel $2,$3 of window $1 is $seen, not $4"
+    [ "$(e2e_now)" -lt "$deadline" ] || fail "pixel $2,$3 of window $1 is $seen, not $4"
     sleep 0.1
   done
 }
@@ -292,8 +333,9 @@ $(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null), not $(printf 
 e2e_holds() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
-  while [ "$SECONDS" -le "$deadline" ]; do
+  local deadline
+  deadline=$(e2e_deadline "$seconds")
+  while [ "$(e2e_now)" -lt "$deadline" ]; do
     "$@" >/dev/null 2>&1 || return 1
     sleep 0.1
   done

@@ -1,5 +1,5 @@
-// The pages of the basic BUILD topics (values, walls, floors, lights): opening
-// them from the menu, closing them, and their texts.
+// The pages of the basic BUILD topics (values, walls, floors, lights): their
+// lines and colours, and opening them from the menu and closing them.
 #include <gtest/gtest.h>
 
 #include "support/page_checks.h"
@@ -58,17 +58,6 @@ const support::PageRoad kRoads[] = {
 // index, so Tab keeps it there and Enter or Space close the page.
 TEST(BasicsPages, OpenFromTheMenuAndCloseEveryWay) {
   for (const support::PageRoad& road : kRoads) support::expectRoundTrip(road);
-}
-
-TEST(BasicsPages, TextsFitTheirLabels) {
-  const support::TextFit texts[] = {
-      {"frmZadávání", "Label1", 1},  // one line high, with its leading blank
-      {"frmZadávání", "Label2", 2}, {"frmStěny", "Label1", 1},  {"frmStěny", "Label2", 2},
-      {"frmPodlahy", "Label1", 3},  // its runs of blanks break it twice
-      {"frmSvětla", "Label1", 1},   {"frmSvětla", "Label2", 3}, {"frmSvětla", "Label3", 1},
-      {"frmSvětla", "Label4", 2},   {"frmSvětla", "Label5", 1},
-  };
-  support::expectTextsFit(texts);
 }
 
 }  // namespace

@@ -112,6 +112,35 @@ TEST(DoorsTopic, EnterAndSpacePressTheFocusedButton) {
   EXPECT_EQ(s.top(), "frmDzs");
 }
 
+// Frames hold the buttons but take no input of their own.
+TEST(DoorsTopic, AClickOnAFrameOrItsCaptionDoesNothing) {
+  DoorsSession s;
+  s.pressTab();  // the focus away from the first button, where a click could put it
+  const ui::WindowState before = s.state("frmDveře");
+  const ui::Pixels look = s.canvas("frmDveře").pixels();
+  const int presents = s.window("frmDveře").presents;
+  struct Spot {
+    const char* what;
+    ui::Point at;  // window coordinates
+  };
+  const Spot spots[] = {
+      {"caption of Jednoduché", {40, 14}},
+      {"top edge of Jednoduché, past its caption", {200, 15}},
+      {"inside Jednoduché, above its first button", {100, 36}},
+      {"left edge of Jednoduché", {9, 100}},
+      {"caption of Dvojité", {260, 14}},
+      {"inside Dvojité, below its last button", {330, 185}},
+  };
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    s.clickAt("frmDveře", spot.at);
+    EXPECT_EQ(s.windows(), (Stack{"frmMorvax", "frmDveře"}));
+    EXPECT_EQ(s.state("frmDveře"), before);
+    EXPECT_EQ(s.canvas("frmDveře").pixels(), look);
+  }
+  EXPECT_EQ(s.window("frmDveře").presents, presents) << "nothing to paint anew";
+}
+
 TEST(DoorsTopic, EscapeDoesNothing) {
   DoorsSession s;
   const Stack expected[] = {
@@ -158,7 +187,7 @@ TEST(DoorsTopic, ThreeDeepOnlyTheTopTakesInput) {
 
 TEST(DoorsTopic, ReopenedDoorsPageStartsAfresh) {
   DoorsSession s;
-  const std::vector<ui::Rgb> firstLook = s.canvas("frmDveře").pixels();
+  const ui::Pixels firstLook = s.canvas("frmDveře").pixels();
   s.pressTab();
   s.pressTab();
   s.click("Command5");

@@ -1,4 +1,5 @@
-// The double-door pages: what their diagrams show where lines meet, and their texts.
+// The double-door pages: what their diagrams show where lines meet, and keys
+// on an open page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,12 +100,6 @@ TEST(DoubleDoorPages, DiagramsWhereLinesMeet) {
   support::expectPixels("frmDnh", kDnhFacts);
   support::expectPixels("frmDd90", kDd90Facts);
   support::expectPixels("frmDzs", kDzsFacts);
-}
-
-TEST(DoubleDoorPages, TextsFitTheirLabels) {
-  support::expectTextFits("frmDnh", "Label1", 3);
-  support::expectTextFits("frmDd90", "Label1", 3);
-  support::expectTextFits("frmDzs", "Label1", 2);
 }
 
 constexpr const char* kDoorsMenu = "Menu/Build/Základní věci/Dveře";

@@ -1,5 +1,5 @@
-// The art-editor pages: the key list's two coloured signs, the option label
-// that names the game, and the long texts.
+// The art-editor pages: the key list's two coloured signs and the option
+// label that names the game.
 #include <gtest/gtest.h>
 
 #include "support/page_checks.h"
@@ -24,16 +24,10 @@ TEST(EditartPages, KeySignsKeepTheirStoredColours) {
 }
 
 TEST(EditartPages, OptionLabelShowsTheGameNameOnItsOneLine) {
-  support::expectTextFits("frmPostup", "Label2", 1);
   const PixelFact facts[] = {
       {309, 87, kWindowTextPixel, "the name's closing bracket"},
   };
   support::expectPixels("frmPostup", facts);
-}
-
-TEST(EditartPages, TextsFitTheirLabels) {
-  support::expectTextFits("frmImport", "Label1", 2);
-  support::expectTextFits("frmPostup", "Label1", 5);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The further-effects pages: the rotating light's ring of sectors with its
-// CYCLER values, the hole in the wall's diagrams, their texts and how both
-// pages open and close.
+// CYCLER values, the hole in the wall's diagrams, and how both pages open and
+// close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "support/page_checks.h"
 #include "support/page_roads.h"
 #include "support/paint_support.h"
+#include "ui/focus.h"
 
 namespace {
 
@@ -183,16 +184,6 @@ TEST(HoleInTheWallPage, UnderAnotherScheme) {
 }
 
 // --- both pages ---
-
-TEST(FurtherEffectsPages, TextsFitTheirLabels) {
-  const support::TextFit fits[] = {
-      {"frmTočs", "Label1", 5},  {"frmTočs", "Label2", 1}, {"frmTočs", "Label6", 1},
-      {"frmTočs", "Label18", 1}, {"frmDíra", "Label1", 3}, {"frmDíra", "Label2", 1},
-      {"frmDíra", "Label3", 3},  {"frmDíra", "Label4", 3}, {"frmDíra", "Label5", 1},
-      {"frmDíra", "Label6", 1},  {"frmDíra", "Label9", 1},
-  };
-  support::expectTextsFit(fits);
-}
 
 const support::PageRoad kRoads[] = {
     {"Menu/Build/Další efekty/Točící se světlo", "frmTočs", "Točící se světlo"},

@@ -51,11 +51,11 @@ TEST(InfoTopics, AboutFocusMovesBetweenItsTwoButtons) {
 TEST(InfoTopics, AuthorPageTakesAllInputAndReturnsToAbout) {
   support::Session s;
   s.menu("Info/About Tipy");
-  const std::vector<ui::Rgb> aboutFirst = s.canvas("frmAbout").pixels();
+  const ui::Pixels aboutFirst = s.canvas("frmAbout").pixels();
   s.click("Command2");
   const Stack three{"frmMorvax", "frmAbout", "frmTrelkin"};
   ASSERT_EQ(s.windows(), three);
-  const std::vector<ui::Rgb> authorFirst = s.canvas("frmTrelkin").pixels();
+  const ui::Pixels authorFirst = s.canvas("frmTrelkin").pixels();
 
   // Beneath the author page neither the About page nor the main window reacts.
   s.click("frmAbout", "Command1");

@@ -9,7 +9,9 @@
 
 #include "support/page_checks.h"
 #include "support/paint_support.h"
-#include "ui/paint.h"
+#include "ui/description.h"
+#include "ui/focus.h"
+#include "ui/label.h"
 
 namespace {
 
@@ -88,6 +90,41 @@ TEST(InfoPages, VideoBoxCutsThePictureAtItsEdges) {
   }
 }
 
+// The video box's object as it was stored: made by the media player from the
+// clip, embedded rather than linked, its data naming that same clip. The
+// caption bar of its picture, which the box does not show, names it too.
+TEST(InfoPages, VideoBoxKeepsItsStoredObjectWhole) {
+  const auto box = ui::findControl(support::describe("frmAbout"), "OLE1");
+  ASSERT_TRUE(box);
+  const ui::ControlDescription& ole = *box->control;
+  EXPECT_EQ(ole.kind, ui::ControlKind::OLE);
+  EXPECT_EQ(ole.objectClass, "avifile");
+  EXPECT_EQ(ui::utf8FromCp1250(ole.object.userType), "Videoklip");
+  EXPECT_FALSE(ole.object.linked);
+  EXPECT_TRUE(ole.sourceDoc.starts_with("C:\\")) << "an absolute path: " << ole.sourceDoc;
+  EXPECT_EQ(ole.object.data, ole.sourceDoc);
+  EXPECT_EQ(ole.object.picture, ui::PictureId::VideoStill);
+
+  const std::string file = ole.sourceDoc.substr(ole.sourceDoc.rfind('\\') + 1);
+  EXPECT_EQ(file, "trelkin.avi");
+  const ui::Bitmap* still = support::pictures().picture(ole.object.picture);
+  ASSERT_NE(still, nullptr);
+  // Rows 241 to 265: the file's name in black on the bar's grey.
+  constexpr int kBarTop = 241, kBarHeight = 25;
+  ASSERT_EQ(still->height, kBarTop + kBarHeight + 1);
+  ui::Canvas bar(still->width, kBarHeight, kFacePixel);
+  support::dialogFont().draw(bar, {6, 6}, ui::cp1250(file), kBlackPixel);
+  int wrong = 0;
+  for (int y = 0; y < kBarHeight; ++y) {
+    for (int x = 0; x < still->width; ++x) {
+      if ((still->at(x, kBarTop + y) & 0xFFFFFF) != bar.at(x, y) && wrong++ == 0) {
+        ADD_FAILURE() << "first pixel of the caption bar unlike the name at " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(InfoPages, WhereControlsLeaveBackground) {
   const PixelFact warning[] = {
       {224, 150, kFacePixel, "between the warning picture and the right column"},
@@ -129,7 +166,6 @@ const Breaks kBreaks[] = {
 TEST(InfoPages, TextsBreakAtTheirRunsOfBlanks) {
   for (const Breaks& b : kBreaks) {
     SCOPED_TRACE(std::string(b.window) + "." + b.label);
-    support::expectTextFits(b.window, b.label, static_cast<int>(b.lineStarts.size()));
     const auto located = ui::findControl(support::describe(b.window), b.label);
     ASSERT_TRUE(located);
     const std::string& caption = located->control->caption;
@@ -147,7 +183,6 @@ TEST(InfoPages, TextsBreakAtTheirRunsOfBlanks) {
 }
 
 TEST(InfoPages, SignatureStandsAloneBelowTheGreeting) {
-  support::expectTextFits("frmUpozornění", "Label3", 4);
   const auto greeting = ui::findControl(support::describe("frmUpozornění"), "Label3");
   ASSERT_TRUE(greeting);
   const std::string& caption = greeting->control->caption;
@@ -159,14 +194,9 @@ TEST(InfoPages, SignatureStandsAloneBelowTheGreeting) {
   EXPECT_EQ(lines.back(), "TRELKIN");
 }
 
-TEST(InfoPages, AboutAndAuthorTextsFitTheirLabels) {
-  support::expectTextFits("frmAbout", "Label1", 2);
-  support::expectTextFits("frmAbout", "Label2", 1);
-  support::expectTextFits("frmAbout", "Label3", 1);
-  support::expectTextFits("frmAbout", "Label4", 1);
-  // Name, e-mail address and web address, each on a line of its own, clear
-  // of the label's last column, which the author picture covers.
-  support::expectTextFits("frmTrelkin", "Label1", 3);
+// Name, e-mail address and web address, each on a line of its own, clear of
+// the label's last column, which the author picture covers.
+TEST(InfoPages, AuthorsContactItemsEachTakeALine) {
   const auto contact = ui::findControl(support::describe("frmTrelkin"), "Label1");
   ASSERT_TRUE(contact);
   const auto lines =

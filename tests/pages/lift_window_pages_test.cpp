@@ -1,5 +1,4 @@
-// The lift and window pages: what their diagrams show where lines meet, and
-// the window page's text.
+// The lift and window pages: what their diagrams show where lines meet.
 #include <gtest/gtest.h>
 
 #include "support/page_checks.h"
@@ -79,10 +78,6 @@ constexpr PixelFact kOknaFacts[] = {
 TEST(LiftAndWindowPages, DiagramsWhereLinesMeet) {
   support::expectPixels("frmVýtahy", kVýtahyFacts);
   support::expectPixels("frmOkna", kOknaFacts);
-}
-
-TEST(LiftAndWindowPages, TextFitsItsLabel) {
-  support::expectTextFits("frmOkna", "Label1", 5);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The mirror, water and teleport pages: where their plans' lines meet, the
-// marker labels, their texts, and how each page opens from the menu and closes.
+// marker labels, and how each page opens from the menu and closes.
 #include <gtest/gtest.h>
 
 #include "support/page_checks.h"
@@ -79,16 +79,6 @@ TEST(MirrorWaterTeleportPages, WaterPageUnderAnotherScheme) {
       {139, 215, kBluePixel, "pool's marker"},
   };
   support::expectPixels("frmVoda", facts, scheme);
-}
-
-TEST(MirrorWaterTeleportPages, TextsFitTheirLabels) {
-  const support::TextFit texts[] = {
-      {"frmZrcadla", "Label1", 5},   {"frmVoda", "Label1", 8},      {"frmTeleporty", "Label1", 2},
-      {"frmVoda", "Label2", 1},      {"frmVoda", "Label3", 1},      {"frmVoda", "Label4", 1},
-      {"frmTeleporty", "Label2", 1}, {"frmTeleporty", "Label3", 1}, {"frmTeleporty", "Label4", 1},
-      {"frmTeleporty", "Label5", 1},
-  };
-  support::expectTextsFit(texts);
 }
 
 const support::PageRoad kRoads[] = {

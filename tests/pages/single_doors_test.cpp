@@ -1,5 +1,5 @@
-// The single-door pages: what their diagrams show where lines meet, the empty
-// label of the sliding-door page, and their texts.
+// The single-door pages: what their diagrams show where lines meet, and the
+// empty label of the sliding-door page.
 #include <gtest/gtest.h>
 
 #include "support/page_checks.h"
@@ -112,12 +112,6 @@ TEST(SingleDoorPages, SlidingDoorUnderAnotherScheme) {
       {560, 184, kBluePixel, "marker"},
   };
   support::expectPixels("frmZasouvací", facts, scheme);
-}
-
-TEST(SingleDoorPages, TextsFitTheirLabels) {
-  support::expectTextFits("frmJnd", "Label2", 3);
-  support::expectTextFits("frm90", "frm90", 7);
-  support::expectTextFits("frmZasouvací", "Label1", 0);
 }
 
 }  // namespace

@@ -38,24 +38,6 @@ void expectPixels(std::string_view windowName, std::span<const PixelFact> facts,
   }
 }
 
-void expectTextFits(std::string_view windowName, std::string_view labelName, int lines) {
-  const ui::FormDescription& form = describe(windowName);
-  const auto located = ui::findControl(form, labelName);
-  ASSERT_TRUE(located) << labelName;
-  const ui::Font& font = dialogFont();
-  const auto laidOut = ui::layoutLabel(located->control->caption, located->rect.width, font);
-  EXPECT_EQ(static_cast<int>(laidOut.size()), lines) << windowName << "." << labelName;
-  EXPECT_LE(static_cast<int>(laidOut.size()) * font.height(), located->rect.height)
-      << windowName << "." << labelName << " needs more lines than its label holds";
-  for (std::string_view line : laidOut) {
-    EXPECT_LE(font.width(line), located->rect.width) << "line too wide: " << line;
-  }
-}
-
-void expectTextsFit(std::span<const TextFit> texts) {
-  for (const TextFit& t : texts) expectTextFits(t.window, t.label, t.lines);
-}
-
 ui::Scheme otherScheme() {
   ui::Scheme scheme = ui::Scheme::classic();
   scheme.buttonFace = ui::Colour::rgb(0, 128, 128);

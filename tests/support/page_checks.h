@@ -20,16 +20,6 @@ struct PixelFact {
 void expectPixels(std::string_view windowName, std::span<const PixelFact> facts,
                   const ui::Scheme& scheme = ui::Scheme::classic());
 
-// The label's caption lays out in exactly `lines` lines that fit its height.
-void expectTextFits(std::string_view windowName, std::string_view labelName, int lines);
-
-struct TextFit {
-  const char* window;
-  const char* label;
-  int lines;
-};
-void expectTextsFit(std::span<const TextFit> texts);
-
 // The classic scheme with a face, a button text and a window text that are
 // neither classic nor any colour a page stores, so a pixel tells which it is.
 ui::Scheme otherScheme();

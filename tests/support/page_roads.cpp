@@ -50,7 +50,7 @@ void expectWay(const PageRoad& road, const RoundTrip& trip, const Way& way) {
   s.menu(road.menu);
   for (std::string_view button : road.then) s.click(button);
 
-  std::vector<ui::Rgb> firstLook;
+  ui::Pixels firstLook;
   for (const bool again : {false, true}) {
     SCOPED_TRACE(again ? "opened again" : "opened first");
     ASSERT_EQ(s.windows(), opened);

@@ -6,21 +6,30 @@
 #include "assets/embedded.h"
 #include "forms/registry.h"
 #include "platform/sdl/pictures.h"
+#include "ui/menu.h"
 
 namespace support {
 
+namespace {
+
+const ui::PaintContext& classicContext() {
+  static const ui::Scheme scheme = ui::Scheme::classic();
+  static const ui::PaintContext context = assets::paintContext(scheme);
+  return context;
+}
+
+}  // namespace
+
 const ui::Font& dialogFont() {
-  static const ui::Font font = ui::Font::load(assets::dialogFont());
-  return font;
+  return classicContext().font;
 }
 
 const ui::PictureSource& pictures() {
-  static const platform::sdl::EmbeddedPictures embedded;
-  return embedded;
+  return classicContext().pictures;
 }
 
 ui::PaintContext context(const ui::Scheme& scheme) {
-  return {scheme, dialogFont(), pictures()};
+  return assets::paintContext(scheme);
 }
 
 const ui::FormDescription& describe(std::string_view windowName) {
@@ -29,22 +38,13 @@ const ui::FormDescription& describe(std::string_view windowName) {
   return kind->describe();
 }
 
-ui::WindowState freshState(const ui::FormDescription& form) {
-  ui::WindowState state;
-  state.focus = ui::firstFocus(form);
-  return state;
-}
-
 ui::Canvas paintWindow(const ui::FormDescription& form, const ui::Scheme& scheme) {
-  return paintWindow(form, freshState(form), scheme);
+  return paintWindow(form, ui::shownState(form), scheme);
 }
 
 ui::Canvas paintWindow(const ui::FormDescription& form, const ui::WindowState& state,
                        const ui::Scheme& scheme) {
-  const ui::Size size = ui::windowCanvasSize(form);
-  ui::Canvas canvas(size.width, size.height);
-  ui::paint(form, state, context(scheme), canvas);
-  return canvas;
+  return ui::paintWindow(form, state, context(scheme));
 }
 
 ui::Rgb clientPixel(const ui::Canvas& canvas, const ui::FormDescription& form, int x, int y) {

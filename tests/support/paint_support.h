@@ -13,16 +13,14 @@
 // What tests need to paint windows headless.
 namespace support {
 
-const ui::Font& dialogFont();          // the embedded 8-point face
-const ui::PictureSource& pictures();   // the embedded pictures
+const ui::Font& dialogFont();                        // the embedded 8-point face
+const ui::PictureSource& pictures();                 // the embedded pictures
 ui::PaintContext context(const ui::Scheme& scheme);  // scheme must outlive it
 
 // The description of a window kind linked into the program.
 const ui::FormDescription& describe(std::string_view windowName);
 
-// The window as it looks when just shown: focus on its first focus-taking
-// control, nothing pressed, no menu open.
-ui::WindowState freshState(const ui::FormDescription& form);
+// The window as it looks when just shown, or in a given state.
 ui::Canvas paintWindow(const ui::FormDescription& form,
                        const ui::Scheme& scheme = ui::Scheme::classic());
 ui::Canvas paintWindow(const ui::FormDescription& form, const ui::WindowState& state,

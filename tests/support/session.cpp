@@ -11,6 +11,8 @@
 #include "forms/runtime.h"
 #include "support/paint_support.h"
 #include "ui/description.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace support {
@@ -22,21 +24,6 @@ using platform::Event;
 // Unwinds the run when the session is destroyed before the program ended;
 // nothing in the run time catches it.
 struct Stopped {};
-
-std::string captionText(const ui::ControlDescription& item) {
-  return ui::utf8FromCp1250(ui::shownCaption(item.caption));
-}
-
-std::vector<std::string_view> split(std::string_view path) {
-  std::vector<std::string_view> parts;
-  while (!path.empty()) {
-    const auto slash = path.find('/');
-    parts.push_back(path.substr(0, slash));
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parts;
-}
 
 ui::Point centre(const ui::Rect& r) {
   return {r.left + r.width / 2, r.top + r.height / 2};
@@ -66,7 +53,9 @@ Event key(Event::Type type, platform::Key k, platform::Modifiers mods, char char
 // program while the test waits for it to park again or to end.
 struct Session::Shared {
   explicit Shared(SessionOptions o)
-      : options(std::move(o)), paint(context(options.scheme)), backend(options.screen) {}
+      : options(std::move(o)),
+        paint(context(options.scheme)),
+        backend(options.screen, options.frame) {}
 
   SessionOptions options;
   ui::PaintContext paint;
@@ -184,11 +173,20 @@ void Session::menu(std::string_view path) {
   }
   for (int i = 0; i < 8 && rt.state(*form)->menu.active(); ++i) pressEscape();
 
-  const std::vector<std::string_view> parts = split(path);
-  for (std::size_t level = 0; level < parts.size(); ++level) {
+  std::vector<int> indices;
+  try {
+    indices = ui::menuPath(form->description(), path);
+  } catch (const std::invalid_argument& e) {
+    ADD_FAILURE() << e.what() << " in " << window << " (path " << path << ")";
+    return;
+  }
+  const std::vector<ui::ControlDescription>* items = &form->description().menus;
+  for (std::size_t level = 0; level < indices.size(); ++level) {
+    const ui::ControlDescription* item = &(*items)[indices[level]];
+    items = &item->children;
     const ui::WindowState* st = rt.state(*form);
     if (st == nullptr) {
-      ADD_FAILURE() << window << " went away before menu item " << parts[level];
+      ADD_FAILURE() << window << " went away before menu item " << item->name;
       return;
     }
     const ui::MenuLayout layout = ui::layoutMenus(form->description(), st->menu, dialogFont());
@@ -198,18 +196,18 @@ void Session::menu(std::string_view path) {
     } else if (layout.panels.size() >= level) {
       boxes = &layout.panels[level - 1].items;
     }
-    std::optional<ui::MenuItemBox> found;
+    const ui::MenuItemBox* box = nullptr;
     if (boxes != nullptr) {
       for (const ui::MenuItemBox& b : *boxes) {
-        if (captionText(*b.item) == parts[level]) found = b;
+        if (b.item == item) box = &b;
       }
     }
-    if (!found) {
-      ADD_FAILURE() << "no menu item \"" << parts[level] << "\" open in " << window << " (path "
+    if (box == nullptr) {
+      ADD_FAILURE() << "menu item " << item->name << " is not open in " << window << " (path "
                     << path << ")";
       return;
     }
-    const ui::Point at = centre(found->rect);
+    const ui::Point at = centre(box->rect);
     send(window, {mouse(Event::Type::MouseDown, at), mouse(Event::Type::MouseUp, at)});
   }
 }

@@ -47,7 +47,8 @@ struct SessionOptions {
   // so a test can add a stand-in page or remove a kind.
   forms::KindTable kinds = forms::builtInKinds();
   ui::Scheme scheme = ui::Scheme::classic();
-  ui::Rect screen{0, 0, 1024, 768};
+  ui::Rect screen = platform::headless::kDefaultScreen;
+  platform::FrameExtents frame;  // put around each window by the window system
   // Runs on the backend before the start-up window is built (failure
   // injection for the start-up window).
   std::function<void(platform::headless::HeadlessBackend&)> beforeStart;

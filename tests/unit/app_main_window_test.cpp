@@ -13,7 +13,7 @@
 #include "support/paint_support.h"
 #include "support/session.h"
 #include "ui/description.h"
-#include "ui/paint.h"
+#include "ui/menu.h"
 
 namespace {
 
@@ -187,9 +187,49 @@ TEST(MainWindow, OpensCentredWithTheFocusOnKonec) {
   EXPECT_EQ(w.spec.title, "Návod k BUILDu MORVAX");
   EXPECT_EQ(w.spec.width, 638);
   EXPECT_EQ(w.spec.height, 479 + ui::menuBarHeight(mainWindow()));
-  EXPECT_EQ(w.spec.position, (ui::Point{(1024 - 638) / 2, (768 - w.spec.height) / 2}));
+  const ui::Rect screen = platform::headless::kDefaultScreen;
+  EXPECT_EQ(w.spec.position,
+            (ui::Point{(screen.width - 638) / 2, (screen.height - w.spec.height) / 2}));
   EXPECT_EQ(s.focus(), "Command1");
   EXPECT_FALSE(s.state("frmMorvax").menu.active());
+}
+
+// A frame as openbox puts around the program's windows.
+constexpr platform::FrameExtents kFrame{1, 1, 20, 5};
+
+TEST(MainWindow, FramesMoveNoWindowOnScreensOf800x600AndLarger) {
+  for (const ui::Rect screen : {ui::Rect{0, 0, 800, 600}, ui::Rect{0, 0, 1024, 768}}) {
+    for (const Topic& t : kTopics) {
+      SCOPED_TRACE(std::to_string(screen.width) + " " + t.page);
+      support::SessionOptions framed, bare;
+      framed.screen = bare.screen = screen;
+      framed.frame = kFrame;
+      support::Session withFrames(std::move(framed)), without(std::move(bare));
+      withFrames.menu(t.path);
+      without.menu(t.path);
+      for (const char* window : {"frmMorvax", t.page}) {
+        EXPECT_EQ(withFrames.window(window).position, without.window(window).position) << window;
+      }
+    }
+  }
+}
+
+TEST(MainWindow, OnASmallScreenEveryFrameStaysOnItAndTheTitleBarsFirst) {
+  support::SessionOptions o;
+  o.screen = {0, 0, 640, 480};
+  o.frame = kFrame;
+  support::Session s(std::move(o));
+  // 498 pixels and the frame do not fit 480: the title bar goes to the top.
+  EXPECT_EQ(s.window("frmMorvax").position, (ui::Point{1, 20}));
+  for (const Topic& t : kTopics) {
+    SCOPED_TRACE(t.page);
+    s.menu(t.path);
+    const auto& page = s.window(t.page);
+    EXPECT_EQ(platform::keepFrameOnScreen(page.position, page.spec.width, page.spec.height, kFrame,
+                                          o.screen),
+              page.position);
+    s.close();
+  }
 }
 
 TEST(MainWindow, RoadOfOneEventByKeysAndBackByZpet) {
@@ -198,7 +238,7 @@ TEST(MainWindow, RoadOfOneEventByKeysAndBackByZpet) {
   type(s, "Alt+m b z s");
   EXPECT_EQ(s.windows(), (Stack{"frmMorvax", "frmStěny"}));
   EXPECT_EQ(s.focus(), "Command1");
-  // The menus were closed, and shown closed, before the page opened.
+  // The menus are closed, and shown closed, beneath the page.
   ui::WindowState beneath = s.state("frmMorvax");
   EXPECT_FALSE(beneath.menu.active());
   EXPECT_EQ(s.canvas("frmMorvax").pixels(), support::paintWindow(mainWindow(), beneath).pixels());
@@ -243,7 +283,9 @@ TEST(MainWindow, EveryTopicShowsItsPageByMouseAndByKeys) {
   }
 }
 
-TEST(MainWindow, MenuKeys) {
+// Alt let go with no other key since it went down works the menu bar; the
+// menu navigation's own table has every other key.
+TEST(MainWindow, AltOnItsOwnWorksTheMenuBar) {
   struct Case {
     const char* keys;
     ui::MenuState menu;
@@ -251,38 +293,7 @@ TEST(MainWindow, MenuKeys) {
   const Case cases[] = {
       {"Alt", {{0}, 0}},
       {"Alt Alt", {}},
-      {"F10", {{0}, 0}},
-      {"F10 F10", {}},
-      {"F10 Right", {{1}, 0}},
-      {"F10 Right Right", {{0}, 0}},
-      {"F10 Left", {{1}, 0}},
-      {"F10 Down", {{0, 0}, 1}},
-      {"F10 Enter", {{0, 0}, 1}},
-      {"F10 i", {{1, 0}, 1}},
-      {"F10 Esc", {}},
       {"Alt+m", {{0, 0}, 1}},
-      {"Alt+i", {{1, 0}, 1}},
-      {"Alt+x", {}},
-      {"Alt+m Down", {{0, 1}, 1}},
-      {"Alt+m Down Down", {{0, 0}, 1}},
-      {"Alt+m Up", {{0, 1}, 1}},
-      {"Alt+m Right", {{0, 0, 0}, 2}},
-      {"Alt+m Enter", {{0, 0, 0}, 2}},
-      {"Alt+m b", {{0, 0, 0}, 2}},
-      {"Alt+m e", {{0, 1, 0}, 2}},
-      {"Alt+m b d", {{0, 0, 1, 0}, 3}},
-      {"Alt+m b Left", {{0, 0}, 1}},
-      {"Alt+m Left", {{1, 0}, 1}},
-      {"Alt+i Right", {{0, 0}, 1}},
-      {"Alt+i Left", {{0, 0}, 1}},
-      {"Alt+m b z Right", {{1, 0}, 1}},
-      {"Alt+m b Esc", {{0, 0}, 1}},
-      {"Alt+m Esc", {{0}, 0}},
-      {"Alt+m Esc Esc", {}},
-      {"Alt+m x", {{0, 0}, 1}},
-      {"Alt+m Tab", {{0, 0}, 1}},
-      {"Alt+m Space", {{0, 0}, 1}},
-      {"Alt+m b z Down Down", {{0, 0, 0, 2}, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -10,7 +10,7 @@
 #include "support/paint_support.h"
 #include "support/session.h"
 #include "ui/description.h"
-#include "ui/paint.h"
+#include "ui/focus.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class tstMain final : public forms::Form {
     return d;
   }
   explicit tstMain(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("tstPage").Show(1); });
+    onClick("Command1", [this] { instance("tstPage").Show(forms::kModal); });
     onClick("Command2", [this] {
       forms::Unload(*this);
       End();
@@ -52,7 +52,7 @@ class tstPage final : public forms::Form {
     return d;
   }
   explicit tstPage(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("tstInner").Show(1); });
+    onClick("Command1", [this] { instance("tstInner").Show(forms::kModal); });
     onClick("Command2", [this] { forms::Unload(*this); });
   }
 };
@@ -70,6 +70,22 @@ class tstInner final : public forms::Form {
   }
 };
 
+// A window with one menu command that has no handler.
+class tstMenus final : public forms::Form {
+ public:
+  static const ui::FormDescription& describe() {
+    using namespace ui::build;
+    static const ui::FormDescription d = [] {
+      ui::FormDescription f = form("tstMenus", "Nabídky", {100, 100, 300, 200},
+                                   {button("Command1", {8, 8, 97, 33}, 0, "Konec")});
+      f.menus = {menu("mnuSoubor", "&Soubor", {menu("mnuNic", "&Nic")})};
+      return f;
+    }();
+    return d;
+  }
+  explicit tstMenus(forms::Runtime& rt) : Form(rt, describe()) {}
+};
+
 template <class T>
 forms::WindowKind kindOf() {
   return {
@@ -84,6 +100,7 @@ support::SessionOptions testKinds() {
   o.kinds.add("tstMain", kindOf<tstMain>());
   o.kinds.add("tstPage", kindOf<tstPage>());
   o.kinds.add("tstInner", kindOf<tstInner>());
+  o.kinds.add("tstMenus", kindOf<tstMenus>());
   return o;
 }
 
@@ -145,6 +162,16 @@ TEST(Runtime, WindowBeneathLooksAsBeforeOnceThePageCloses) {
   s.click("Command2");
   EXPECT_EQ(s.state("tstMain"), stateBefore);
   EXPECT_EQ(s.canvas("tstMain").pixels(), before.pixels());
+}
+
+TEST(Runtime, AChosenCommandShowsTheMenusClosedWhateverItsHandlerDoes) {
+  support::SessionOptions o = testKinds();
+  o.startWindow = "tstMenus";
+  support::Session s(std::move(o));
+  s.menu("Soubor/Nic");
+  EXPECT_FALSE(s.state("tstMenus").menu.active());
+  EXPECT_EQ(s.canvas("tstMenus").pixels(),
+            support::paintWindow(tstMenus::describe(), s.state("tstMenus")).pixels());
 }
 
 TEST(Runtime, WindowsBeneathTheTopOneTakeNoInput) {
@@ -427,6 +454,45 @@ TEST(Runtime, PagesKeepTheirDesignedOffsetFromTheMainWindowInsideTheScreen) {
   s.backend().move(s.window("tstMain").id, {700, -50});
   s.click("Command1");
   EXPECT_EQ(s.window("tstPage").spec.position, (ui::Point{600, 0}));
+}
+
+// A start-up window whose description asks for another frame than every
+// window of the program does.
+class tstFramed final : public forms::Form {
+ public:
+  static const ui::FormDescription& describe() {
+    static const ui::FormDescription d = [] {
+      ui::FormDescription f = tstInner::describe();
+      f.name = "tstFramed";
+      f.controlBox = false;
+      f.minButton = true;
+      f.maxButton = true;
+      return f;
+    }();
+    return d;
+  }
+  explicit tstFramed(forms::Runtime& rt) : Form(rt, describe()) {}
+};
+
+TEST(Runtime, WindowsAskForTheFrameTheirDescriptionsStore) {
+  support::Session s(testKinds());
+  const platform::WindowFrame usual = s.window("tstMain").spec.frame;
+  EXPECT_EQ(usual.border, ui::BorderStyle::FixedSingle);
+  EXPECT_TRUE(usual.controlBox);
+  EXPECT_FALSE(usual.minButton);
+  EXPECT_FALSE(usual.maxButton);
+
+  support::SessionOptions o = testKinds();
+  o.kinds.add("tstFramed", kindOf<tstFramed>());
+  o.startWindow = "tstFramed";
+  support::Session framed(std::move(o));
+  const platform::WindowFrame asked = framed.window("tstFramed").spec.frame;
+  EXPECT_FALSE(asked.controlBox);
+  EXPECT_TRUE(asked.minButton);
+  EXPECT_TRUE(asked.maxButton);
+  // Without a control box the close box does nothing.
+  framed.close();
+  EXPECT_EQ(framed.windows(), (Stack{"tstFramed"}));
 }
 
 // --- the run-time error ---

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "assets/embedded.h"
@@ -14,13 +17,49 @@ using platform::sdl::decodePicture;
 
 constexpr std::uint32_t kOpaqueYellow = 0xFFFFFF00, kOpaqueBlack = 0xFF000000;
 
-std::vector<unsigned char> embedded(ui::PictureId id) {
-  const auto file = assets::pictureFile(id);
-  return {file.begin(), file.end()};
+const ui::PictureSource& pictures = assets::pictures();
+
+// A committed picture file, as the build read it.
+std::vector<unsigned char> committed(const std::string& name) {
+  std::ifstream in(std::string(GUIDE_ASSETS_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every pixel of an embedded image equals the decoded file's.
+void expectSamePixels(const ui::Bitmap* embedded, const platform::sdl::DecodedPicture& decoded) {
+  ASSERT_NE(embedded, nullptr);
+  ASSERT_EQ(embedded->width, decoded.width);
+  ASSERT_EQ(embedded->height, decoded.height);
+  ASSERT_EQ(embedded->pixels.size(), decoded.argb.size());
+  for (int y = 0; y < decoded.height; ++y)
+    for (int x = 0; x < decoded.width; ++x)
+      ASSERT_EQ(embedded->at(x, y), decoded.at(x, y)) << x << "," << y;
+}
+
+TEST(Pictures, EmbeddedPixelsAreTheCommittedFilesDecoded) {
+  struct Case {
+    ui::PictureId id;
+    const char* file;
+  };
+  for (const Case& c :
+       {Case{ui::PictureId::WindowIcon, "window.ico"}, Case{ui::PictureId::DiscIcon, "disc.ico"},
+        Case{ui::PictureId::MainPicture, "main.bmp"},
+        Case{ui::PictureId::WarningPicture, "warning.bmp"},
+        Case{ui::PictureId::AuthorPicture, "author.bmp"},
+        Case{ui::PictureId::VideoStill, "video.bmp"}}) {
+    SCOPED_TRACE(c.file);
+    const auto file = committed(c.file);
+    if (platform::sdl::isIconFile(file)) {
+      expectSamePixels(pictures.picture(c.id), decodeIcon(file, 32));
+      expectSamePixels(pictures.smallIcon(c.id), decodeIcon(file, 16));
+    } else {
+      expectSamePixels(pictures.picture(c.id), decodePicture(file));
+    }
+  }
 }
 
 TEST(Pictures, WindowIconHasBothSizesOfTheSymbolOnAMaskedDisc) {
-  const platform::sdl::EmbeddedPictures pictures;
   for (const ui::Bitmap* icon : {pictures.picture(ui::PictureId::WindowIcon),
                                  pictures.smallIcon(ui::PictureId::WindowIcon)}) {
     ASSERT_NE(icon, nullptr);
@@ -32,10 +71,12 @@ TEST(Pictures, WindowIconHasBothSizesOfTheSymbolOnAMaskedDisc) {
     EXPECT_EQ(icon->at(c, c), kOpaqueYellow);              // hub
     EXPECT_EQ(icon->at(c, s / 8), kOpaqueBlack);           // gap above the hub
     EXPECT_EQ(icon->at(c, s - 1 - s / 8), kOpaqueYellow);  // blade below it
-    for (std::uint32_t p : icon->argb) {
-      const std::uint32_t a = p >> 24;
-      EXPECT_TRUE(a == 0 || a == 0xFF);
-    }
+    EXPECT_FALSE(icon->opaque);
+    for (int y = 0; y < s; ++y)
+      for (int x = 0; x < s; ++x) {
+        const std::uint32_t a = icon->at(x, y) >> 24;
+        EXPECT_TRUE(a == 0 || a == 0xFF);
+      }
   }
   EXPECT_EQ(pictures.picture(ui::PictureId::WindowIcon)->width, 32);
   EXPECT_EQ(pictures.smallIcon(ui::PictureId::WindowIcon)->width, 16);
@@ -43,7 +84,6 @@ TEST(Pictures, WindowIconHasBothSizesOfTheSymbolOnAMaskedDisc) {
 }
 
 TEST(Pictures, DiscIconLeaves208CornerPixelsTransparent) {
-  const platform::sdl::EmbeddedPictures pictures;
   const ui::Bitmap* disc = pictures.picture(ui::PictureId::DiscIcon);
   const ui::Bitmap* small = pictures.smallIcon(ui::PictureId::DiscIcon);
   ASSERT_NE(disc, nullptr);
@@ -76,15 +116,15 @@ TEST(Pictures, DiscIconLeaves208CornerPixelsTransparent) {
 TEST(Pictures, BitmapsHaveTheirSizesAndDepthsAndAreOpaque) {
   struct Case {
     ui::PictureId id;
+    const char* file;
     int width, height, bitsPerPixel;
   };
-  const platform::sdl::EmbeddedPictures pictures;
-  for (const Case& c : {Case{ui::PictureId::MainPicture, 640, 480, 24},
-                        Case{ui::PictureId::WarningPicture, 200, 123, 8},
-                        Case{ui::PictureId::AuthorPicture, 180, 252, 24},
-                        Case{ui::PictureId::VideoStill, 320, 267, 24}}) {
-    SCOPED_TRACE(static_cast<int>(c.id));
-    const auto file = embedded(c.id);
+  for (const Case& c : {Case{ui::PictureId::MainPicture, "main.bmp", 640, 480, 24},
+                        Case{ui::PictureId::WarningPicture, "warning.bmp", 200, 123, 8},
+                        Case{ui::PictureId::AuthorPicture, "author.bmp", 180, 252, 24},
+                        Case{ui::PictureId::VideoStill, "video.bmp", 320, 267, 24}}) {
+    SCOPED_TRACE(c.file);
+    const auto file = committed(c.file);
     ASSERT_GE(file.size(), 54u);
     EXPECT_EQ(file[28] | file[29] << 8, c.bitsPerPixel);
     EXPECT_EQ(file[30] | file[31] << 8 | file[32] << 16 | file[33] << 24, 0);  // uncompressed
@@ -92,13 +132,15 @@ TEST(Pictures, BitmapsHaveTheirSizesAndDepthsAndAreOpaque) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width, c.width);
     EXPECT_EQ(picture->height, c.height);
-    for (std::uint32_t p : picture->argb) ASSERT_EQ(p >> 24, 0xFFu);
+    // Held as canvas pixels, so that their rows are copied as they stand.
+    EXPECT_TRUE(picture->opaque);
+    for (std::uint32_t p : picture->pixels) ASSERT_EQ(p >> 24, 0u);
     EXPECT_EQ(pictures.smallIcon(c.id), nullptr);
   }
 }
 
 TEST(Pictures, WarningPictureUsesAFullPalette) {
-  const auto file = embedded(ui::PictureId::WarningPicture);
+  const auto file = committed("warning.bmp");
   ASSERT_GE(file.size(), 54u);
   const std::uint32_t used = file[46] | file[47] << 8, dataOffset = file[10] | file[11] << 8;
   EXPECT_TRUE(used == 0 || used == 256) << used;
@@ -106,7 +148,6 @@ TEST(Pictures, WarningPictureUsesAFullPalette) {
 }
 
 TEST(Pictures, VideoStillHasAnOutlinedStillAboveAGreyCaptionBar) {
-  const platform::sdl::EmbeddedPictures pictures;
   const ui::Bitmap* video = pictures.picture(ui::PictureId::VideoStill);
   ASSERT_NE(video, nullptr);
   ASSERT_EQ(video->width, 320);
@@ -136,7 +177,7 @@ TEST(Pictures, VideoStillHasAnOutlinedStillAboveAGreyCaptionBar) {
 }
 
 TEST(Pictures, IconImagesAreChosenByWidth) {
-  const auto file = embedded(ui::PictureId::WindowIcon);
+  const auto file = committed("window.ico");
   EXPECT_EQ(decodePicture(file).width, 32);
   EXPECT_EQ(decodeIcon(file, 16).width, 16);
   EXPECT_EQ(decodeIcon(file, 32).argb, decodePicture(file).argb);
@@ -144,8 +185,8 @@ TEST(Pictures, IconImagesAreChosenByWidth) {
 }
 
 TEST(Pictures, DamagedFilesAreRefused) {
-  const auto icon = embedded(ui::PictureId::WindowIcon);
-  const auto bmp = embedded(ui::PictureId::MainPicture);
+  const auto icon = committed("window.ico");
+  const auto bmp = committed("main.bmp");
   auto withByte = [](std::vector<unsigned char> f, std::size_t at, unsigned char v) {
     f[at] = v;
     return f;

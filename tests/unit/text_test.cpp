@@ -7,6 +7,7 @@
 namespace {
 
 TEST(Text, Cp1250HoldsOneByteACharacter) {
+  ui::Utf8FromCp1250 oneDescriptor;
   struct Case {
     const char* utf8;
     std::size_t bytes;
@@ -16,6 +17,7 @@ TEST(Text, Cp1250HoldsOneByteACharacter) {
     const std::string text = ui::cp1250(c.utf8);
     EXPECT_EQ(text.size(), c.bytes) << c.utf8;
     EXPECT_EQ(ui::utf8FromCp1250(text), c.utf8);
+    EXPECT_EQ(oneDescriptor(text), c.utf8);
   }
   EXPECT_EQ(ui::cp1250("ě"), "\xEC");
   EXPECT_EQ(ui::cp1250("°"), "\xB0");
@@ -23,6 +25,10 @@ TEST(Text, Cp1250HoldsOneByteACharacter) {
 
 TEST(Text, CharacterOutsideTheCodePageIsRefused) {
   EXPECT_THROW(ui::cp1250("日本"), std::invalid_argument);
+  // 0x98 is no character of the code page; the descriptor goes on working.
+  ui::Utf8FromCp1250 toUtf8;
+  EXPECT_THROW(toUtf8("Zp\x98t"), std::invalid_argument);
+  EXPECT_EQ(toUtf8(ui::cp1250("Zpět")), "Zpět");
 }
 
 }  // namespace

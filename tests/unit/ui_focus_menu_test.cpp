@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/paint_support.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
 #include "ui/paint.h"
 
 namespace {
@@ -28,7 +30,7 @@ ui::FormDescription focusWindow() {
   return form("frmTest", "Test", {0, 0, 300, 200},
               {
                   button("Command9", {200, 150, 80, 30}, 5, "Zpět"),
-                  ole("OLE1", {200, 10, 80, 40}, 0, "avifile", "clip.avi", ui::PictureId::None),
+                  ole("OLE1", {200, 10, 80, 40}, 0, "avifile", "clip.avi", {}),
                   frame("Frame1", {8, 8, 150, 120}, 1, "Jednoduché",
                         {
                             button("Command2", {16, 70, 100, 30}, 4, "do strany"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -7,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "forms/registry.h"
 #include "support/paint_support.h"
+#include "ui/line.h"
 #include "ui/paint.h"
 
 namespace {
@@ -38,22 +41,31 @@ ui::WindowState stateOf(std::string focus, std::string pressed = {}, bool active
 }
 
 // Pictures made for the test: a 4 x 4 icon whose left half is transparent
-// and whose right half is red.
+// and whose right half is red, and an opaque 3 x 2 picture whose pixels all
+// differ.
 class TestPictures final : public ui::PictureSource {
  public:
-  TestPictures() {
-    icon_.width = icon_.height = 4;
-    for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 4; ++x) icon_.argb.push_back(x < 2 ? 0x00FFFFFF : 0xFFFF0000);
-    }
-  }
+  static constexpr std::uint32_t kClear = 0x00FFFFFF, kRed = 0xFFFF0000;
+  static constexpr std::uint32_t kIcon[16] = {kClear, kClear, kRed,   kRed,   kClear, kClear,
+                                              kRed,   kRed,   kClear, kClear, kRed,   kRed,
+                                              kClear, kClear, kRed,   kRed};
+  static constexpr Rgb kOpaque[6] = {0x102030, 0x112131, 0x122232, 0x132333, 0x142434, 0x152535};
+
   const ui::Bitmap* picture(ui::PictureId id) const override {
-    return id == ui::PictureId::DiscIcon ? &icon_ : nullptr;
+    switch (id) {
+      case ui::PictureId::DiscIcon:
+        return &icon_;
+      case ui::PictureId::WarningPicture:
+        return &opaque_;
+      default:
+        return nullptr;
+    }
   }
   const ui::Bitmap* smallIcon(ui::PictureId) const override { return nullptr; }
 
  private:
-  ui::Bitmap icon_;
+  ui::Bitmap icon_{4, 4, false, kIcon};
+  ui::Bitmap opaque_{3, 2, true, kOpaque};
 };
 
 ui::Canvas paintWith(const ui::FormDescription& form, const ui::WindowState& state,
@@ -70,6 +82,16 @@ ui::Canvas paintWith(const ui::FormDescription& form, const ui::Scheme& scheme =
 
 ui::FormDescription window(std::vector<ui::ControlDescription> controls, int w = 120, int h = 80) {
   return form("frmTest", "Test", {0, 0, w, h}, std::move(controls));
+}
+
+// A pixel a test expects, and what it shows.
+struct PixelFact {
+  int x, y;
+  Rgb expected;
+  const char* what;
+};
+void expectPixels(const ui::Canvas& canvas, std::initializer_list<PixelFact> facts) {
+  for (const PixelFact& f : facts) EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
 }
 
 // Pixels of `colour` inside `r`.
@@ -135,23 +157,14 @@ TEST(Stacking, TheControlStoredEarlierShows) {
       label("Label2", {76, 18, 20, 10}, 1, "", kGreyBack),
   });
   const ui::Canvas canvas = paintWith(form);
-  struct Fact {
-    int x, y;
-    Rgb expected;
-    const char* what;
-  };
-  for (const Fact& f : {
-           Fact{30, 30, rgb(ui::kRed), "line stored before the label crosses it"},
-           Fact{30, 25, rgb(ui::kGrey), "line stored after the label is hidden inside it"},
-           Fact{15, 25, rgb(ui::kBlue), "and shows outside it"},
-           Fact{40, 30, rgb(ui::kRed), "shared pixel: the earlier line"},
-           Fact{40, 45, rgb(ui::kGreen), "the later line outside the label"},
-           Fact{80, 20, rgb(ui::kGrey), "transparent icon pixel shows the label beneath"},
-           Fact{83, 23, rgb(ui::kRed), "opaque icon pixel covers it"},
-           Fact{5, 5, rgb(kOddScheme.buttonFace), "window background"},
-       }) {
-    EXPECT_EQ(canvas.at(f.x, f.y), f.expected) << f.what;
-  }
+  expectPixels(canvas, {{30, 30, rgb(ui::kRed), "line stored before the label crosses it"},
+                        {30, 25, rgb(ui::kGrey), "line stored after the label is hidden inside it"},
+                        {15, 25, rgb(ui::kBlue), "and shows outside it"},
+                        {40, 30, rgb(ui::kRed), "shared pixel: the earlier line"},
+                        {40, 45, rgb(ui::kGreen), "the later line outside the label"},
+                        {80, 20, rgb(ui::kGrey), "transparent icon pixel shows the label beneath"},
+                        {83, 23, rgb(ui::kRed), "opaque icon pixel covers it"},
+                        {5, 5, rgb(kOddScheme.buttonFace), "window background"}});
 }
 
 TEST(Stacking, FrameWithItsControlsLiesAboveGraphicalControlsAndClipsThem) {
@@ -216,13 +229,71 @@ TEST(Scheme, StoredColoursStayWhileDefaultsFollowTheScheme) {
 TEST(Pictures, MissingPictureDrawsNothingAndVideoBoxCutsItsPicture) {
   const auto form = window({
       image("Image1", {0, 0, 32, 32}, ui::PictureId::AuthorPicture),
-      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi", ui::PictureId::DiscIcon),
+      ole("OLE1", {40, 40, 3, 2}, 0, "avifile", "clip.avi",
+          {"", false, "", ui::PictureId::DiscIcon}),
   });
   const ui::Canvas canvas = paintWith(form);
   EXPECT_EQ(canvas.at(10, 10), rgb(kOddScheme.buttonFace));
   EXPECT_EQ(canvas.at(42, 41), rgb(ui::kRed)) << "picture from the box's top-left";
   EXPECT_EQ(canvas.at(43, 41), rgb(kOddScheme.buttonFace)) << "cut at the box's right edge";
   EXPECT_EQ(canvas.at(42, 42), rgb(kOddScheme.buttonFace)) << "cut at the box's bottom edge";
+}
+
+TEST(Pictures, OpaqueOnesCoverWhatLiesBeneathAndTransparentPixelsShowIt) {
+  using ui::PictureId;
+  // Both pictures over a label crossed by a line; more of them cut by the
+  // window's edge and by a frame's, so that only their middle or far part shows.
+  const auto form = window({
+      image("Image1", {10, 4, 4, 4}, PictureId::DiscIcon),
+      image("Image2", {20, 4, 3, 2}, PictureId::WarningPicture),
+      line("Line1", {0, 5}, {39, 5}, ui::kBlue),
+      label("Label1", {0, 0, 40, 20}, 0, "", kGreyBack),
+      image("Image3", {118, 78, 3, 2}, PictureId::WarningPicture),
+      frame("Frame1", {50, 40, 30, 30}, 1, "",
+            {image("Image4", {-1, -1, 3, 2}, PictureId::WarningPicture),
+             image("Image5", {-2, 10, 4, 4}, PictureId::DiscIcon)}),
+  });
+  const ui::Canvas canvas = paintWith(form);
+  const auto* opaque = TestPictures::kOpaque;
+  expectPixels(canvas, {{10, 5, rgb(ui::kBlue), "transparent pixel over the line shows it"},
+                        {11, 6, rgb(ui::kGrey), "transparent pixel over the label shows it"},
+                        {12, 5, 0xFF0000, "opaque icon pixel covers the line"},
+                        {20, 5, opaque[3], "opaque picture covers the line"},
+                        {22, 4, opaque[2], "its rows as they stand"},
+                        {119, 79, opaque[4], "cut by the window's edges"},
+                        {50, 40, opaque[4], "cut from the top left by the frame"},
+                        {51, 40, opaque[5], "and its row goes on from there"},
+                        {50, 50, 0xFF0000, "icon cut from the left shows its right half"},
+                        {52, 50, rgb(kOddScheme.buttonFace), "and nothing beyond"}});
+}
+
+TEST(Canvas, FillCoversItsRectangleWithinTheClipWhateverItsWidth) {
+  for (const int width : {1, 15, 16, 17, 31, 32, 33, 64, 100, 200}) {
+    ui::Canvas canvas(120, 6, 0);
+    {
+      const ui::Canvas::Region region(canvas, {0, 0, 110, 6});
+      canvas.fill({3, 1, width, 3}, 7);
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        const bool inside = x >= 3 && x < std::min(3 + width, 110) && y >= 1 && y < 4;
+        ASSERT_EQ(canvas.at(x, y), inside ? 7u : 0u) << width << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
+// The run time paints into a canvas whose pixels are left unset.
+TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
+  const ui::Scheme scheme = ui::Scheme::classic();
+  for (const auto& [name, kind] : forms::builtInKinds().all()) {
+    const ui::FormDescription& form = kind.describe();
+    const ui::Size size = ui::windowCanvasSize(form);
+    ui::Canvas black(size.width, size.height, 0x000000), white(size.width, size.height, 0xFFFFFF);
+    ui::paint(form, ui::shownState(form), support::context(scheme), black);
+    ui::paint(form, ui::shownState(form), support::context(scheme), white);
+    EXPECT_EQ(black.pixels(), white.pixels()) << name;
+  }
 }
 
 // --- Push buttons ---

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "assets/embed/font_file.h"
 #include "support/paint_support.h"
 #include "ui/description.h"
 #include "ui/font.h"
-#include "ui/paint.h"
+#include "ui/label.h"
 
 namespace {
 
@@ -28,7 +31,36 @@ TEST(DialogFont, HasTheMetricsTheLayoutsWereMadeFor) {
 
 TEST(DialogFont, RefusesDataThatIsNoFont) {
   const std::vector<unsigned char> junk(64, 0x5A);
-  EXPECT_THROW(ui::Font::load(junk), std::runtime_error);
+  EXPECT_THROW(embed::readFontFace(junk, 0), std::runtime_error);
+}
+
+// Each character drawn from the embedded tables, against its glyph as the
+// font file holds it.
+TEST(DialogFont, EmbeddedGlyphsAreTheFontFilesGlyphs) {
+  std::ifstream in(GUIDE_FONT_FILE, std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const embed::FontFace face = embed::readFontFace(file, 0);
+  const ui::Font& font = support::dialogFont();
+  EXPECT_EQ(font.height(), face.height);
+  EXPECT_EQ(font.ascent(), face.ascent);
+  constexpr ui::Point kPen{8, 4};
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    const embed::FontFace::Glyph& glyph = face.glyphs[c];
+    ASSERT_EQ(font.advance(c), glyph.advance) << byte;
+    ui::Canvas canvas(48, 24, 0xFFFFFF);
+    font.draw(canvas, kPen, std::string(1, static_cast<char>(c)), 0x000000);
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        const int gx = x - kPen.x - glyph.left, gy = y - kPen.y - glyph.top;
+        const bool ink = gx >= 0 && gx < glyph.width && gy >= 0 &&
+                         gy < static_cast<int>(glyph.rows.size()) && ((glyph.rows[gy] >> gx) & 1);
+        ASSERT_EQ(canvas.at(x, y) == 0x000000, ink) << "byte " << byte << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(DialogFont, DrawsInkInsideTheCellOnly) {

@@ -16,7 +16,7 @@ WindowId HeadlessBackend::createWindow(const WindowSpec& spec) {
   HeadlessWindow w;
   w.id = static_cast<WindowId>(windows_.size() + 1);
   w.spec = spec;
-  w.position = spec.position;
+  w.position = keepFrameOnScreen(spec.position, spec.width, spec.height, frame_, screen_);
   windows_.push_back(std::move(w));
   stacking_.push_back(windows_.back().id);
   return windows_.back().id;

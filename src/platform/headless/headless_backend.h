@@ -31,10 +31,15 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("headless backend: no event left to deliver") {}
 };
 
+// The screen of the in-memory window system unless a test asks for another.
+inline constexpr ui::Rect kDefaultScreen{0, 0, 1024, 768};
+
 // Windows in memory and scripted input, for tests and tools.
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(ui::Rect screen = {0, 0, 1024, 768}) : screen_(screen) {}
+  // Windows get `frame` around them, as from a window manager.
+  explicit HeadlessBackend(ui::Rect screen = kDefaultScreen, FrameExtents frame = {})
+      : screen_(screen), frame_(frame) {}
 
   ui::Rect screen() const override { return screen_; }
   WindowId createWindow(const WindowSpec& spec) override;
@@ -82,6 +87,7 @@ class HeadlessBackend final : public Backend {
   const HeadlessWindow& live(WindowId id) const;
 
   ui::Rect screen_;
+  FrameExtents frame_;
   std::vector<HeadlessWindow> windows_;
   std::deque<Event> events_;
   std::deque<std::function<void()>> steps_;

@@ -3,19 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/surface.h"
 
 namespace platform::sdl {
 
-void writeIconPng(const ui::Bitmap& image, const std::string& path) {
+void writeIconPng(const DecodedPicture& image, const std::string& path) {
   std::vector<std::uint32_t> pixels = image.argb;
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
-                                         image.width * 4, SDL_PIXELFORMAT_ARGB8888),
-      &SDL_FreeSurface);
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw Error(std::string("cannot make a surface: ") + SDL_GetError());
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
     throw Error("cannot write " + path + ": " + IMG_GetError());

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/picture.h"
+#include "platform/sdl/pictures.h"
 
 namespace platform::sdl {
 
 // Writes an image with its transparency as a PNG file; throws
 // platform::Error on failure.
-void writeIconPng(const ui::Bitmap& image, const std::string& path);
+void writeIconPng(const DecodedPicture& image, const std::string& path);
 
 }  // namespace platform::sdl

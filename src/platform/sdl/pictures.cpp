@@ -3,23 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "assets/embedded.h"
 #include "platform/backend.h"
+#include "platform/sdl/surface.h"
 
 namespace platform::sdl {
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 [[noreturn]] void fail(const std::string& what) {
   throw Error(what + ": " + SDL_GetError());
@@ -47,9 +40,6 @@ std::uint32_t le32(std::span<const unsigned char> b, std::size_t at) {
 bool isBmp(std::span<const unsigned char> file) {
   return file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
 }
-bool isIco(std::span<const unsigned char> file) {
-  return file.size() >= 6 && le16(file, 0) == 0 && le16(file, 2) == 1;
-}
 
 // One image of an icon file: where its bytes lie and how wide it is.
 struct IconEntry {
@@ -62,7 +52,7 @@ constexpr std::size_t kIconHeader = 6;
 constexpr std::size_t kIconEntry = 16;
 
 std::vector<IconEntry> iconEntries(std::span<const unsigned char> file) {
-  if (!isIco(file)) throw Error("not an icon file");
+  if (!isIconFile(file)) throw Error("not an icon file");
   const std::size_t count = le16(file, 4);
   if (count == 0 || file.size() < kIconHeader + count * kIconEntry)
     throw Error("icon directory is truncated");
@@ -95,10 +85,10 @@ SurfacePtr loadIconEntry(const IconEntry& entry) {
 
 // Any surface as ARGB pixels; `keepAlpha` false makes every pixel opaque,
 // true keeps only the distinction between masked and shown pixels.
-ui::Bitmap toBitmap(SDL_Surface* surface, bool keepAlpha) {
+DecodedPicture toArgb(SDL_Surface* surface, bool keepAlpha) {
   SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) fail("cannot convert picture");
-  ui::Bitmap b;
+  DecodedPicture b;
   b.width = argb->w;
   b.height = argb->h;
   b.argb.resize(static_cast<std::size_t>(b.width) * b.height);
@@ -120,24 +110,34 @@ ui::Bitmap toBitmap(SDL_Surface* surface, bool keepAlpha) {
 
 }  // namespace
 
-ui::Bitmap decodePicture(std::span<const unsigned char> file) {
+bool isIconFile(std::span<const unsigned char> file) {
+  return file.size() >= 6 && le16(file, 0) == 0 && le16(file, 2) == 1;
+}
+
+std::vector<int> iconWidths(std::span<const unsigned char> file) {
+  std::vector<int> widths;
+  for (const IconEntry& entry : iconEntries(file)) widths.push_back(entry.width);
+  return widths;
+}
+
+DecodedPicture decodePicture(std::span<const unsigned char> file) {
   if (isBmp(file)) {
     SurfacePtr s(SDL_LoadBMP_RW(readFrom(file).get(), 0));
     if (!s) fail("cannot decode bitmap");
-    return toBitmap(s.get(), false);
+    return toArgb(s.get(), false);
   }
-  if (isIco(file)) {
+  if (isIconFile(file)) {
     const SurfacePtr s = loadIconEntry(iconEntries(file).front());
-    return toBitmap(s.get(), true);
+    return toArgb(s.get(), true);
   }
   throw Error("not a bitmap or icon file");
 }
 
-ui::Bitmap decodeIcon(std::span<const unsigned char> file, int size) {
+DecodedPicture decodeIcon(std::span<const unsigned char> file, int size) {
   for (const IconEntry& entry : iconEntries(file)) {
     if (entry.width == size) {
       const SurfacePtr s = loadIconEntry(entry);
-      return toBitmap(s.get(), true);
+      return toArgb(s.get(), true);
     }
   }
   throw Error("icon has no image " + std::to_string(size) + " pixels wide");
@@ -149,32 +149,6 @@ void writePng(const ui::Canvas& canvas, const std::string& path) {
                                                   32, canvas.width() * 4, SDL_PIXELFORMAT_RGB888));
   if (!s) fail("cannot make a surface for " + path);
   if (IMG_SavePNG(s.get(), path.c_str()) != 0) fail("cannot write " + path);
-}
-
-const EmbeddedPictures::Decoded& EmbeddedPictures::decoded(ui::PictureId id) const {
-  if (const auto it = cache_.find(id); it != cache_.end()) return it->second;
-  // Decoded before it is kept, so that a failure is not remembered as "none".
-  Decoded d;
-  const auto file = assets::pictureFile(id);
-  if (!file.empty() && isIco(file)) {
-    d.picture = decodeIcon(file, 32);
-    for (const IconEntry& entry : iconEntries(file)) {
-      if (entry.width == 16) d.smallIcon = toBitmap(loadIconEntry(entry).get(), true);
-    }
-  } else if (!file.empty()) {
-    d.picture = decodePicture(file);
-  }
-  return cache_.emplace(id, std::move(d)).first->second;
-}
-
-const ui::Bitmap* EmbeddedPictures::picture(ui::PictureId id) const {
-  const auto& p = decoded(id).picture;
-  return p ? &*p : nullptr;
-}
-
-const ui::Bitmap* EmbeddedPictures::smallIcon(ui::PictureId id) const {
-  const auto& p = decoded(id).smallIcon;
-  return p ? &*p : nullptr;
 }
 
 }  // namespace platform::sdl

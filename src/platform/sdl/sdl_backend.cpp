@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/surface.h"
 #include "platform/sdl/x11_hints.h"
 
 namespace platform::sdl {
@@ -19,11 +23,6 @@ std::string sdlError(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -31,13 +30,13 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 // A view of an icon's pixels as an SDL surface; it borrows the bitmap.
 SurfacePtr iconSurface(const ui::Bitmap& icon) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()),
-                                                       icon.width, icon.height, 32, icon.width * 4,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+      icon.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
 }
 
 Modifiers modifiersOf(Uint16 mod) {
-  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0};
 }
 
 struct KeyName {
@@ -78,15 +77,54 @@ KeyName keyOf(SDL_Keycode sym) {
   return {Key::Other, 0};
 }
 
+// Environment variables of this process changed until the scope ends, then
+// put back as they were. Only for the start-up of SDL, while the program has
+// a single thread; the program starts no other program, so no one else ever
+// sees the changed values.
+class EnvironmentScope {
+ public:
+  EnvironmentScope(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name, value, 1);
+    }
+  }
+  ~EnvironmentScope() {
+    for (const Saved& s : saved_) {
+      if (s.value) {
+        setenv(s.name.c_str(), s.value->c_str(), 1);
+      } else {
+        unsetenv(s.name.c_str());
+      }
+    }
+  }
+  EnvironmentScope(const EnvironmentScope&) = delete;
+  EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+ private:
+  struct Saved {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved_;
+};
+
 }  // namespace
 
 struct SdlBackend::Impl {
   struct Window {
     WindowPtr sdl;
-    int width = 0;  // the window's one size
+    bool shown = false;  // false: asked to be mapped, and not waited for yet
+    int width = 0;       // the window's one size, unless it is resizable
     int height = 0;
+    bool fixedSize = true;
   };
   std::map<WindowId, Window> windows;
+  // The frame around a main window and around a modal one, learnt from the
+  // first window of each kind: asking keeps the window manager busy for a
+  // millisecond, and windows of one kind get the same frame.
+  std::array<std::optional<FrameExtents>, 2> frames;
   // The window to get the keyboard once it can take it.
   WindowId pendingFocus = 0;
 
@@ -97,7 +135,18 @@ struct SdlBackend::Impl {
     return it->second;
   }
 
-  static void blit(SDL_Window* sdl, const ui::Canvas& canvas) {
+  // SDL_ShowWindow then finds the window mapped and only takes note.
+  static void finishShowing(Window& w) {
+    if (w.shown) return;
+    x11::waitUntilMapped(w.sdl.get());
+    SDL_ShowWindow(w.sdl.get());
+    w.shown = true;
+  }
+
+  // The canvas goes into the window's pixels while the window manager is
+  // still mapping a new window, and onto the screen once it has.
+  static void blit(Window& w, const ui::Canvas& canvas) {
+    SDL_Window* sdl = w.sdl.get();
     SDL_Surface* surface = SDL_GetWindowSurface(sdl);
     if (surface == nullptr) throw Error(sdlError("SDL_GetWindowSurface"));
     const int width = std::min(surface->w, canvas.width());
@@ -110,7 +159,12 @@ struct SdlBackend::Impl {
           surface->format->format, surface->pixels, surface->pitch);
       if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
     }
+    if (!w.shown) x11::waitUntilMapped(sdl);
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
+    if (!w.shown) {
+      SDL_ShowWindow(sdl);
+      w.shown = true;
+    }
   }
 
   // Without a window manager, gives the window the keyboard now, or once it
@@ -128,6 +182,12 @@ struct SdlBackend::Impl {
     } else {
       pendingFocus = id;
     }
+  }
+
+  // A window of one size has no other size nor state (maximized,
+  // fullscreen): what a window manager changes anyway goes back.
+  static void keepNormalSize(const Window& w) {
+    if (w.fixedSize) x11::keepNormalSize(w.sdl.get(), w.width, w.height);
   }
 
   // The event for the program, or nothing for one it has no use for.
@@ -153,11 +213,9 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             out.type = Event::Type::FocusLost;
             return out;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            const Window& w = window(*this, out.window);
-            x11::keepNormalSize(w.sdl.get(), w.width, w.height);
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepNormalSize(window(*this, out.window));
             return std::nullopt;
-          }
           case SDL_WINDOWEVENT_EXPOSED:
             // Exposed, it is viewable.
             if (pendingFocus == out.window) focus(out.window);
@@ -172,7 +230,7 @@ struct SdlBackend::Impl {
         // after the change of size it comes with, or with none.
         for (const auto& [id, w] : windows) {
           if (e.syswm.msg != nullptr && x11::isStateChange(*e.syswm.msg, w.sdl.get()))
-            x11::keepNormalSize(w.sdl.get(), w.width, w.height);
+            keepNormalSize(w);
         }
         return std::nullopt;
       case SDL_KEYDOWN:
@@ -221,12 +279,34 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Closing the last window is the program's decision, not a quit request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // Only drivers that put windows on a desktop: without a display SDL would
-  // fall back to its offscreen driver and run with nothing to see. The
-  // SDL_VIDEODRIVER variable still takes precedence.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // X11 only: the window hints (icons, the modal state, the decorations)
+  // are X11's, so a Wayland desktop runs the program through XWayland.
+  // Without a display SDL would otherwise try Wayland, whose library prints
+  // its own complaint first, and then fall back to its offscreen driver and
+  // run with nothing to see. The SDL_VIDEODRIVER variable still takes
+  // precedence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // A guide left open on the desktop must let the screen saver start.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   x11::tolerateRaces();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  {
+    // SDL_Init sets up input methods and a session-bus connection whatever
+    // the program asks for, and offers no hint against either; the program
+    // takes no text input and has no use for the bus. What SDL and its
+    // libraries read at that moment:
+    const EnvironmentScope noInputMethods{
+        // An address of no known transport: the connection fails at once
+        // and SDL leaves D-Bus alone for the rest of the run. Without an
+        // address libdbus would start dbus-launch, looked up through PATH.
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        // Xlib's own input method, not an input-method server,
+        {"XMODIFIERS", "@im=none"},
+        // with an empty compose table instead of the locale's (half a
+        // megabyte parsed at every start).
+        {"XCOMPOSEFILE", "/dev/null"},
+    };
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(sdlError("SDL_Init"));
+  }
   // SDL tells of no change of a window's state that comes without another
   // change; the window system's own messages do.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -245,10 +325,18 @@ ui::Rect SdlBackend::screen() const {
 }
 
 WindowId SdlBackend::createWindow(const WindowSpec& spec) {
+  const ui::Rect usable = screen();
+  std::optional<FrameExtents>& frame = impl_->frames[spec.modalFor != 0 ? 1 : 0];
+  const auto placed = [&] {
+    return keepFrameOnScreen(spec.position, spec.width, spec.height, frame.value_or(FrameExtents{}),
+                             usable);
+  };
+  const ui::Point at = placed();
   // Made hidden, so that everything asked of the window manager is in place
-  // before it first sees the window.
-  WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), spec.position.x, spec.position.y, spec.width,
-                                 spec.height, SDL_WINDOW_HIDDEN));
+  // before it first sees the window. Without SDL_WINDOW_RESIZABLE, SDL asks
+  // for a minimum and a maximum size equal to the window's.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.frame.resizable() ? SDL_WINDOW_RESIZABLE : 0);
+  WindowPtr sdl(SDL_CreateWindow(spec.title.c_str(), at.x, at.y, spec.width, spec.height, flags));
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
@@ -266,13 +354,19 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
       if (SDL_SetWindowModalFor(w, parent->second.sdl.get()) == 0) x11::setModal(w);
     }
   }
-  x11::setCloseOnlyDecorations(w);
+  x11::setMotifHints(w, x11::motifHints(spec.frame));
   x11::keepClientPosition(w);
-  SDL_ShowWindow(w);
+  if (!frame) {
+    frame = x11::frameExtents(w).value_or(FrameExtents{});
+    if (const ui::Point p = placed(); p != at) x11::move(w, p);
+  }
+  const bool shown = !x11::requestMap(w);
+  if (shown) SDL_ShowWindow(w);
 
   const WindowId id = SDL_GetWindowID(w);
   if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
-  impl_->windows.emplace(id, Impl::Window{std::move(sdl), spec.width, spec.height});
+  impl_->windows.emplace(
+      id, Impl::Window{std::move(sdl), shown, spec.width, spec.height, !spec.frame.resizable()});
   return id;
 }
 
@@ -282,19 +376,24 @@ void SdlBackend::destroyWindow(WindowId id) {
 }
 
 void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
-  Impl::Window& w = Impl::window(*impl_, id);
-  Impl::blit(w.sdl.get(), canvas);
+  Impl::blit(Impl::window(*impl_, id), canvas);
 }
 
 void SdlBackend::activate(WindowId id) {
-  SDL_RaiseWindow(Impl::window(*impl_, id).sdl.get());
+  Impl::Window& shown = Impl::window(*impl_, id);
+  Impl::finishShowing(shown);
+  SDL_RaiseWindow(shown.sdl.get());
   impl_->focus(id);
 }
 
 void SdlBackend::restack(std::span<const WindowId> bottomFirst) {
   if (bottomFirst.empty()) return;
   std::vector<SDL_Window*> windows;
-  for (WindowId id : bottomFirst) windows.push_back(Impl::window(*impl_, id).sdl.get());
+  for (WindowId id : bottomFirst) {
+    Impl::Window& w = Impl::window(*impl_, id);
+    Impl::finishShowing(w);
+    windows.push_back(w.sdl.get());
+  }
   const bool changed = x11::restack(windows);
   if (changed || SDL_GetKeyboardFocus() != windows.back()) activate(bottomFirst.back());
 }

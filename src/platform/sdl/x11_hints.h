@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "platform/backend.h"
 #include "ui/geometry.h"
 #include "ui/picture.h"
 
@@ -34,9 +35,17 @@ void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
 // some show the class instead of the title.
 void setIconName(SDL_Window* window, const std::string& name);
 
-// Border, title and window menu; move and close as the only functions, so a
-// window manager that honours it shows neither minimize nor maximize.
-void setCloseOnlyDecorations(SDL_Window* window);
+// _MOTIF_WM_HINTS: the functions the window manager offers and the
+// decorations it draws, from the frame a description asks for. A window
+// manager that honours them shows a minimize or maximize button only where
+// the description has one.
+struct MotifHints {
+  long flags = 0;
+  long functions = 0;
+  long decorations = 0;
+};
+MotifHints motifHints(const WindowFrame& frame);
+void setMotifHints(SDL_Window* window, const MotifHints& hints);
 
 // Adds _NET_WM_STATE_MODAL; transient-for is set through SDL.
 void setModal(SDL_Window* window);
@@ -71,5 +80,22 @@ bool isStateChange(const SDL_SysWMmsg& message, SDL_Window* window);
 // Where the client area is on the screen now, asked of the X server; SDL
 // knows only once the window manager's notices have been read.
 std::optional<ui::Point> clientPosition(SDL_Window* window);
+
+// The frame the window manager will put around the window, asked for
+// before it is first shown. Nothing when the window manager offers no such
+// request or does not answer within a while.
+std::optional<FrameExtents> frameExtents(SDL_Window* window);
+
+// Moves a window not yet shown, canvas top-left to `to`.
+void move(SDL_Window* window, ui::Point to);
+
+// Asks for the window to be shown and returns at once: SDL_ShowWindow waits
+// until the window manager has mapped it, time the program can spend
+// painting. False when it is not an X11 window.
+bool requestMap(SDL_Window* window);
+
+// Waits until the window requested so is mapped, as SDL_ShowWindow does;
+// SDL_ShowWindow then finds it mapped and only takes note.
+void waitUntilMapped(SDL_Window* window);
 
 }  // namespace platform::sdl::x11

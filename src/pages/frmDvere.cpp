@@ -9,10 +9,10 @@ class frmDveře final : public forms::Form {
  public:
   static const ui::FormDescription& describe();
   explicit frmDveře(forms::Runtime& rt) : Form(rt, describe()) {
-    onClick("Command1", [this] { instance("frmJnd").Show(1); });
-    onClick("Command2", [this] { instance("frmDostr").Show(1); });
-    onClick("Command3", [this] { instance("frmDnh").Show(1); });
-    onClick("Command4", [this] { instance("frmDd").Show(1); });
+    onClick("Command1", [this] { instance("frmJnd").Show(forms::kModal); });
+    onClick("Command2", [this] { instance("frmDostr").Show(forms::kModal); });
+    onClick("Command3", [this] { instance("frmDnh").Show(forms::kModal); });
+    onClick("Command4", [this] { instance("frmDd").Show(forms::kModal); });
     onClick("Command5", [this] { forms::Unload(*this); });
   }
 };
