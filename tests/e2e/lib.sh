@@ -116,7 +116,7 @@ e2e_start_wm() {
     fluxbox)
       # fluxbox reads (and writes) its files in ~/.fluxbox.
       mkdir -p "$E2E_TMP/wm-home/.fluxbox"
-      cp "$E2E_DIR/fluxbox/init" "$E2E_DIR/fluxbox/keys" "$E2E_TMP/wm-home/.fluxbox/"
+      cp "$E2E_DIR"/fluxbox/* "$E2E_TMP/wm-home/.fluxbox/"
       command=(env HOME="$E2E_TMP/wm-home" fluxbox -rc "$E2E_TMP/wm-home/.fluxbox/init") ;;
     jwm)
       command=(env HOME="$E2E_TMP/wm-home" jwm -f "$E2E_DIR/jwm.xml") ;;
