@@ -320,7 +320,7 @@ void keepNormalSize(SDL_Window* window, int width, int height) {
 bool underWindowManager(SDL_Window* window) {
   const Target t = x11Window(window);
   if (!t) return false;
-  ::Window root = DefaultRootWindow(t.display);
+  const ::Window root = DefaultRootWindow(t.display);
   const std::vector<long> named =
       longsOf(t.display, root, atom(t.display, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW);
   const ::Window check = named.size() == 1 ? static_cast<::Window>(named[0]) : 0;

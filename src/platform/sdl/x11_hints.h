@@ -55,6 +55,8 @@ void setModal(SDL_Window* window);
 // by the height of the title bar.
 void keepClientPosition(SDL_Window* window);
 
+// While the windows are shown.
+
 // Whether the window can be given the keyboard now: the X server refuses the
 // focus to a window that is not viewable, which a newly shown one is not
 // until the window manager has mapped its frame.
