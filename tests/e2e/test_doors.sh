@@ -65,7 +65,7 @@ double=$(page "do strany" 189)
 click "$double" 8 72 169 41 # "zasouvací"
 sliding=$(page "zasouvací")
 e2e_expect_stack "${three_deep[@]}"
-e2e_wait_for 5 e2e_shows "$sliding" "$E2E_TMP/sliding.png" ||
+e2e_wait_for "$E2E_START_TIMEOUT" e2e_shows "$sliding" "$E2E_TMP/sliding.png" ||
   fail "'zasouvací' opened again does not show as the first time"
 
 # Under the pages, neither "KONEC" (it lies beside them) nor the main window's

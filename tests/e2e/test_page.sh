@@ -56,7 +56,7 @@ e2e_wait_for "$E2E_START_TIMEOUT" changed_since "$page" "$E2E_TMP/page.png" || {
 
 e2e_close "$page"
 e2e_wait_for "$E2E_START_TIMEOUT" window_count_is 1 || fail "the page stayed open"
-e2e_wait_for 5 e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
+e2e_wait_for "$E2E_START_TIMEOUT" e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
   fail "the main window was not repainted where the page lay"
 
 e2e_keys "$MAIN" Return

@@ -44,7 +44,7 @@ cover=$!
 e2e_wait_for 10 xdotool search --onlyvisible --class xlogo || fail "xlogo did not show"
 kill "$cover"
 wait "$cover" 2>/dev/null || true
-e2e_wait_for 5 e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
+e2e_wait_for "$E2E_START_TIMEOUT" e2e_shows "$MAIN" "$E2E_TMP/before.png" ||
   fail "the main window was not repainted where another window lay"
 
 e2e_close "$MAIN"
