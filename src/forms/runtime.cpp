@@ -68,12 +68,12 @@ class ErrorBox final : public Form {
 }  // namespace
 
 struct Runtime::Impl {
-  // A built window: what input has changed on it and its painted contents.
+  // A built window and what input has changed on it; its pixels are the
+  // backend's.
   struct Built {
     Form* form = nullptr;
     platform::WindowId id = 0;
     ui::WindowState state;
-    ui::Canvas canvas;
     std::string captured;    // push button held down by the mouse
     bool altAlone = false;   // Alt is down and no other key came since
     bool spaceHeld = false;  // Space holds the focused button down
@@ -164,9 +164,9 @@ struct Runtime::Impl {
                          "Okno " + quoted(d.name) + " nelze vytvořit: " + e.what() + ".");
     }
     // Painted while the window system puts the window on the screen.
-    b->canvas = ui::paintWindow(d, b->state, paint);
     try {
-      backend.present(b->id, b->canvas);
+      ui::paint(d, b->state, paint, backend.canvas(b->id));
+      backend.present(b->id);
     } catch (const platform::Error& e) {
       try {
         backend.destroyWindow(b->id);
@@ -235,8 +235,8 @@ struct Runtime::Impl {
 
   void repaint(Built& w) {
     w.stale = false;
-    ui::paint(w.form->description(), w.state, paint, w.canvas);
-    backend.present(w.id, w.canvas);
+    ui::paint(w.form->description(), w.state, paint, backend.canvas(w.id));
+    backend.present(w.id);
   }
   void update(Built& w, const ui::WindowState& next) {
     if (next == w.state && !w.stale) return;
@@ -273,7 +273,8 @@ struct Runtime::Impl {
     Built* w = find(e.window);
     if (w == nullptr) return;  // a window destroyed meanwhile
     if (e.type == Event::Type::Exposed) {
-      backend.present(w->id, w->canvas);
+      // The window system may have made the window's pixels anew.
+      repaint(*w);
       return;
     }
     Built& top = *stack.back();

@@ -30,7 +30,7 @@ struct Event {
     KeyDown,
     KeyUp,
     Close,        // the close box or the window menu's close command
-    Exposed,      // the window's pixels must be presented again
+    Exposed,      // the window's pixels must be painted and presented again
     FocusGained,  // the window system gave the window the keyboard
     FocusLost,    // the window lost the keyboard (to another window or program)
     Quit,         // the session is ending
@@ -115,9 +115,14 @@ class Backend {
   // manager reports, which may differ from spec.position.
   virtual WindowId createWindow(const WindowSpec& spec) = 0;
   virtual void destroyWindow(WindowId id) = 0;
-  // Shows `canvas` as the window's contents. The backend keeps no copy: when
-  // the window system loses the pixels it reports Exposed.
-  virtual void present(WindowId id, const ui::Canvas& canvas) = 0;
+  // What the window shows, to be painted whole and then presented. It may be
+  // the window system's own memory, which the window system may replace (its
+  // pixels then unset) whenever the window changes size: the reference holds
+  // until the next call to the backend.
+  virtual ui::Canvas& canvas(WindowId id) = 0;
+  // Shows what the window's canvas holds. When the window system loses the
+  // pixels, it reports Exposed.
+  virtual void present(WindowId id) = 0;
   // Raises the window and gives it the keyboard.
   virtual void activate(WindowId id) = 0;
   // Puts the windows in this stacking order, bottom first, any minimized one

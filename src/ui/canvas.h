@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,28 +39,63 @@ class UnsetAllocator : public std::allocator<T> {
 using Pixels = std::vector<Rgb, UnsetAllocator<Rgb>>;
 
 // RGB pixels with a clip rectangle and an origin. Every drawing call clips
-// to the clip rectangle, so nothing is ever drawn outside it.
+// to the clip rectangle, so nothing is ever drawn outside it. A canvas owns
+// its pixels, or paints straight into memory that is not its own (a
+// window's framebuffer); a copy of either owns its pixels.
 class Canvas {
  public:
   Canvas() = default;
   // Pixels left unset: for a canvas that ui::paint paints whole.
-  Canvas(int width, int height)
-      : width_(width),
-        height_(height),
-        pixels_(static_cast<std::size_t>(width) * height),
-        clip_{0, 0, width, height} {}
+  Canvas(int width, int height) : Canvas(width, height, Pixels(area(width, height))) {}
   Canvas(int width, int height, Rgb fillWith)
-      : width_(width),
-        height_(height),
-        pixels_(static_cast<std::size_t>(width) * height, fillWith),
-        clip_{0, 0, width, height} {}
+      : Canvas(width, height, Pixels(area(width, height), fillWith)) {}
+  // Paints into `pixels`, rows of `width` back to back, which must outlive
+  // the canvas.
+  static Canvas over(std::span<Rgb> pixels, int width, int height) {
+    Canvas c;
+    c.width_ = width;
+    c.height_ = height;
+    c.data_ = pixels.first(area(width, height)).data();
+    c.clip_ = {0, 0, width, height};
+    return c;
+  }
+
+  Canvas(const Canvas& other)
+      : Canvas(other.width_, other.height_, Pixels(other.pixels().begin(), other.pixels().end())) {
+    origin_ = other.origin_;
+    clip_ = other.clip_;
+  }
+  Canvas& operator=(const Canvas& other) {
+    if (this != &other) *this = Canvas(other);
+    return *this;
+  }
+  // Moving keeps the pixels where they are, so data_ stays valid.
+  Canvas(Canvas&& other) noexcept { *this = std::move(other); }
+  Canvas& operator=(Canvas&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    owned_ = std::move(other.owned_);
+    other.owned_.clear();
+    data_ = std::exchange(other.data_, nullptr);
+    origin_ = std::exchange(other.origin_, {});
+    clip_ = std::exchange(other.clip_, {});
+    return *this;
+  }
+  ~Canvas() = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const Pixels& pixels() const { return pixels_; }
+  // Every pixel, rows back to back.
+  std::span<const Rgb> pixels() const { return {data_, area(width_, height_)}; }
+
+  // Same size and the same pixels.
+  friend bool operator==(const Canvas& a, const Canvas& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ &&
+           std::ranges::equal(a.pixels(), b.pixels());
+  }
 
   // Pixel in absolute canvas coordinates (ignores origin and clip).
-  Rgb at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Rgb at(int x, int y) const { return data_[static_cast<std::size_t>(y) * width_ + x]; }
 
   // Drawing, relative to the origin and limited to the clip.
   void set(int x, int y, Rgb c) {
@@ -159,11 +195,21 @@ class Canvas {
     const Rect a = Rect{abs.x, abs.y, w, h}.intersected(clip_);
     return {a, a.left - abs.x, a.top - abs.y};
   }
-  Rgb* row(int y, int x) { return &pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Canvas(int width, int height, Pixels owned)
+      : width_(width),
+        height_(height),
+        owned_(std::move(owned)),
+        data_(owned_.data()),
+        clip_{0, 0, width, height} {}
+  static std::size_t area(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  }
+  Rgb* row(int y, int x) { return data_ + static_cast<std::size_t>(y) * width_ + x; }
 
   int width_ = 0;
   int height_ = 0;
-  Pixels pixels_;
+  Pixels owned_;  // empty for a canvas over memory of someone else's
+  Rgb* data_ = nullptr;
   Point origin_{};
   Rect clip_{};
 };

@@ -117,7 +117,7 @@ TEST(DoorsTopic, AClickOnAFrameOrItsCaptionDoesNothing) {
   DoorsSession s;
   s.pressTab();  // the focus away from the first button, where a click could put it
   const ui::WindowState before = s.state("frmDveře");
-  const ui::Pixels look = s.canvas("frmDveře").pixels();
+  const ui::Canvas look = s.canvas("frmDveře");
   const int presents = s.window("frmDveře").presents;
   struct Spot {
     const char* what;
@@ -136,7 +136,7 @@ TEST(DoorsTopic, AClickOnAFrameOrItsCaptionDoesNothing) {
     s.clickAt("frmDveře", spot.at);
     EXPECT_EQ(s.windows(), (Stack{"frmMorvax", "frmDveře"}));
     EXPECT_EQ(s.state("frmDveře"), before);
-    EXPECT_EQ(s.canvas("frmDveře").pixels(), look);
+    EXPECT_EQ(s.canvas("frmDveře"), look);
   }
   EXPECT_EQ(s.window("frmDveře").presents, presents) << "nothing to paint anew";
 }
@@ -187,13 +187,13 @@ TEST(DoorsTopic, ThreeDeepOnlyTheTopTakesInput) {
 
 TEST(DoorsTopic, ReopenedDoorsPageStartsAfresh) {
   DoorsSession s;
-  const ui::Pixels firstLook = s.canvas("frmDveře").pixels();
+  const ui::Canvas firstLook = s.canvas("frmDveře");
   s.pressTab();
   s.pressTab();
   s.click("Command5");
   s.menu(kDoorsMenu);
   EXPECT_EQ(s.focus(), "Command1");
-  EXPECT_EQ(s.canvas("frmDveře").pixels(), firstLook);
+  EXPECT_EQ(s.canvas("frmDveře"), firstLook);
 }
 
 }  // namespace

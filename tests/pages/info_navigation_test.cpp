@@ -51,11 +51,11 @@ TEST(InfoTopics, AboutFocusMovesBetweenItsTwoButtons) {
 TEST(InfoTopics, AuthorPageTakesAllInputAndReturnsToAbout) {
   support::Session s;
   s.menu("Info/About Tipy");
-  const ui::Pixels aboutFirst = s.canvas("frmAbout").pixels();
+  const ui::Canvas aboutFirst = s.canvas("frmAbout");
   s.click("Command2");
   const Stack three{"frmMorvax", "frmAbout", "frmTrelkin"};
   ASSERT_EQ(s.windows(), three);
-  const ui::Pixels authorFirst = s.canvas("frmTrelkin").pixels();
+  const ui::Canvas authorFirst = s.canvas("frmTrelkin");
 
   // Beneath the author page neither the About page nor the main window reacts.
   s.click("frmAbout", "Command1");
@@ -73,10 +73,10 @@ TEST(InfoTopics, AuthorPageTakesAllInputAndReturnsToAbout) {
 
   // A second visit shows both pages as the first did.
   s.menu("Info/About Tipy");
-  EXPECT_EQ(s.canvas("frmAbout").pixels(), aboutFirst);
+  EXPECT_EQ(s.canvas("frmAbout"), aboutFirst);
   s.click("Command2");
   ASSERT_EQ(s.windows(), three);
-  EXPECT_EQ(s.canvas("frmTrelkin").pixels(), authorFirst);
+  EXPECT_EQ(s.canvas("frmTrelkin"), authorFirst);
 }
 
 }  // namespace

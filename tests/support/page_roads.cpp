@@ -50,16 +50,16 @@ void expectWay(const PageRoad& road, const RoundTrip& trip, const Way& way) {
   s.menu(road.menu);
   for (std::string_view button : road.then) s.click(button);
 
-  ui::Pixels firstLook;
+  ui::Canvas firstLook;
   for (const bool again : {false, true}) {
     SCOPED_TRACE(again ? "opened again" : "opened first");
     ASSERT_EQ(s.windows(), opened);
     EXPECT_EQ(s.window(window).spec.title, road.caption);
     EXPECT_EQ(s.focus(), kFirstFocus);
     if (again) {
-      EXPECT_EQ(s.canvas(window).pixels(), firstLook);
+      EXPECT_EQ(s.canvas(window), firstLook);
     } else {
-      firstLook = s.canvas(window).pixels();
+      firstLook = s.canvas(window);
     }
 
     if (road.soleFocus) {

@@ -1,5 +1,6 @@
 #include "support/paint_support.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -61,3 +62,16 @@ void savePng(const ui::Canvas& canvas, const char* path) {
 }
 
 }  // namespace support
+
+namespace ui {
+
+void PrintTo(const Canvas& canvas, std::ostream* out) {
+  *out << canvas.width() << " x " << canvas.height() << " canvas:";
+  const auto pixels = canvas.pixels();
+  for (std::size_t i = 0; i < std::min<std::size_t>(pixels.size(), 4); ++i) {
+    *out << ' ' << std::hex << pixels[i] << std::dec;
+  }
+  *out << " ...";
+}
+
+}  // namespace ui

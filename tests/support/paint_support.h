@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string_view>
 
 #include "ui/canvas.h"
@@ -33,3 +34,11 @@ ui::Rgb clientPixel(const ui::Canvas& canvas, const ui::FormDescription& form, i
 void savePng(const ui::Canvas& canvas, const char* path);
 
 }  // namespace support
+
+namespace ui {
+
+// How a test failure shows a canvas: its size and its first few pixels, not
+// a megabyte of them.
+void PrintTo(const Canvas& canvas, std::ostream* out);
+
+}  // namespace ui

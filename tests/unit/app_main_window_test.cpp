@@ -241,7 +241,7 @@ TEST(MainWindow, RoadOfOneEventByKeysAndBackByZpet) {
   // The menus are closed, and shown closed, beneath the page.
   ui::WindowState beneath = s.state("frmMorvax");
   EXPECT_FALSE(beneath.menu.active());
-  EXPECT_EQ(s.canvas("frmMorvax").pixels(), support::paintWindow(mainWindow(), beneath).pixels());
+  EXPECT_EQ(s.canvas("frmMorvax"), support::paintWindow(mainWindow(), beneath));
 
   // While the page is open, the main window's menus are out of reach.
   s.pressAlt('m');
@@ -397,7 +397,7 @@ TEST(MainWindow, EscapeDoesNothing) {
   s.pressEscape();
   EXPECT_FALSE(s.ended());
   EXPECT_EQ(s.windows(), (Stack{"frmMorvax"}));
-  EXPECT_EQ(s.canvas("frmMorvax").pixels(), before.pixels());
+  EXPECT_EQ(s.canvas("frmMorvax"), before);
 }
 
 // Leaving the window (Alt+Tab, a window manager's Alt+drag) or a held key's

@@ -158,10 +158,10 @@ TEST(Runtime, WindowBeneathLooksAsBeforeOnceThePageCloses) {
   const ui::Canvas before = s.canvas("tstMain");
   const ui::WindowState stateBefore = s.state("tstMain");
   s.pressEnter();
-  EXPECT_NE(s.canvas("tstMain").pixels(), before.pixels()) << "no focus mark while inactive";
+  EXPECT_NE(s.canvas("tstMain"), before) << "no focus mark while inactive";
   s.click("Command2");
   EXPECT_EQ(s.state("tstMain"), stateBefore);
-  EXPECT_EQ(s.canvas("tstMain").pixels(), before.pixels());
+  EXPECT_EQ(s.canvas("tstMain"), before);
 }
 
 TEST(Runtime, AChosenCommandShowsTheMenusClosedWhateverItsHandlerDoes) {
@@ -170,8 +170,8 @@ TEST(Runtime, AChosenCommandShowsTheMenusClosedWhateverItsHandlerDoes) {
   support::Session s(std::move(o));
   s.menu("Soubor/Nic");
   EXPECT_FALSE(s.state("tstMenus").menu.active());
-  EXPECT_EQ(s.canvas("tstMenus").pixels(),
-            support::paintWindow(tstMenus::describe(), s.state("tstMenus")).pixels());
+  EXPECT_EQ(s.canvas("tstMenus"),
+            support::paintWindow(tstMenus::describe(), s.state("tstMenus")));
 }
 
 TEST(Runtime, WindowsBeneathTheTopOneTakeNoInput) {
@@ -332,7 +332,7 @@ TEST(Runtime, EnterAndSpacePressTheFocusedButtonEscapeDoesNothing) {
   const ui::Canvas before = s.canvas("tstPage");
   s.pressEscape();
   EXPECT_EQ(s.windows(), (Stack{"tstMain", "tstPage"}));
-  EXPECT_EQ(s.canvas("tstPage").pixels(), before.pixels());
+  EXPECT_EQ(s.canvas("tstPage"), before);
 }
 
 TEST(Runtime, AButtonClicksOnlyWhenReleasedOverIt) {

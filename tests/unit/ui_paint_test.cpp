@@ -292,7 +292,7 @@ TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
     ui::Canvas black(size.width, size.height, 0x000000), white(size.width, size.height, 0xFFFFFF);
     ui::paint(form, ui::shownState(form), support::context(scheme), black);
     ui::paint(form, ui::shownState(form), support::context(scheme), white);
-    EXPECT_EQ(black.pixels(), white.pixels()) << name;
+    EXPECT_EQ(black, white) << name;
   }
 }
 
@@ -318,7 +318,7 @@ TEST(Buttons, RaisedPressedAndFocusedLooksDiffer) {
   EXPECT_EQ(focused.at(10, 10), rgb(kOddScheme.darkShadow3d)) << "dark outline";
   EXPECT_EQ(focused.at(11, 11), rgb(kOddScheme.highlight3d)) << "bevel inside it";
   EXPECT_EQ(focused.at(14, 14), rgb(kOddScheme.buttonText)) << "dotted focus mark";
-  EXPECT_EQ(inactive.pixels(), raised.pixels()) << "no focus marks on an inactive window";
+  EXPECT_EQ(inactive, raised) << "no focus marks on an inactive window";
 
   EXPECT_EQ(pressed.at(11, 11), rgb(kOddScheme.shadow3d)) << "sunken";
   EXPECT_EQ(pressed.at(r - 1, b - 1), rgb(kOddScheme.shadow3d));

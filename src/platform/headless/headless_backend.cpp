@@ -34,14 +34,24 @@ const HeadlessWindow& HeadlessBackend::live(WindowId id) const {
 
 void HeadlessBackend::destroyWindow(WindowId id) {
   live(id).destroyed = true;
+  painting_.erase(id);
   if (active_ == id) active_ = 0;
   std::erase(stacking_, id);
   // Events still queued for it stay: a real window system delivers those too.
 }
 
-void HeadlessBackend::present(WindowId id, const ui::Canvas& canvas) {
+ui::Canvas& HeadlessBackend::canvas(WindowId id) {
+  const WindowSpec& spec = live(id).spec;
+  ui::Canvas& c = painting_[id];
+  // Filled with a colour no window paints, standing for a framebuffer's
+  // unset pixels, so that a pixel the run time leaves unpainted shows.
+  if (c.width() == 0) c = ui::Canvas(spec.width, spec.height, 0x010203);
+  return c;
+}
+
+void HeadlessBackend::present(WindowId id) {
   HeadlessWindow& w = live(id);
-  w.canvas = canvas;
+  w.canvas = canvas(id);
   ++w.presents;
 }
 

@@ -44,7 +44,8 @@ class HeadlessBackend final : public Backend {
   ui::Rect screen() const override { return screen_; }
   WindowId createWindow(const WindowSpec& spec) override;
   void destroyWindow(WindowId id) override;
-  void present(WindowId id, const ui::Canvas& canvas) override;
+  ui::Canvas& canvas(WindowId id) override;
+  void present(WindowId id) override;
   void activate(WindowId id) override;
   void restack(std::span<const WindowId> bottomFirst) override;
   ui::Point position(WindowId id) const override;
@@ -89,6 +90,7 @@ class HeadlessBackend final : public Backend {
   ui::Rect screen_;
   FrameExtents frame_;
   std::vector<HeadlessWindow> windows_;
+  std::map<WindowId, ui::Canvas> painting_;  // what each window is painted into
   std::deque<Event> events_;
   std::deque<std::function<void()>> steps_;
   std::function<void()> idle_;

@@ -119,6 +119,10 @@ struct SdlBackend::Impl {
     int width = 0;       // the window's one size, unless it is resizable
     int height = 0;
     bool fixedSize = true;
+    // What the run time paints: the framebuffer's own pixels where they
+    // are laid out as a canvas's, or pixels of its own copied in on present.
+    ui::Canvas canvas;
+    const void* framebuffer = nullptr;  // the pixels `canvas` was made for
   };
   std::map<WindowId, Window> windows;
   // The frame around a main window and around a modal one, learnt from the
@@ -143,21 +147,41 @@ struct SdlBackend::Impl {
     w.shown = true;
   }
 
-  // The canvas goes into the window's pixels while the window manager is
-  // still mapping a new window, and onto the screen once it has.
-  static void blit(Window& w, const ui::Canvas& canvas) {
+  // The window's framebuffer, made anew by SDL after the window changed
+  // size; the canvas follows it.
+  static ui::Canvas& canvas(Window& w) {
+    SDL_Surface* surface = SDL_GetWindowSurface(w.sdl.get());
+    if (surface == nullptr) throw Error(sdlError("SDL_GetWindowSurface"));
+    if (surface->pixels != w.framebuffer || surface->w != w.canvas.width() ||
+        surface->h != w.canvas.height()) {
+      w.framebuffer = surface->pixels;
+      // Canvas pixels are 0x00RRGGBB, which is RGB888.
+      if (surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch == surface->w * 4) {
+        w.canvas = ui::Canvas::over({static_cast<ui::Rgb*>(surface->pixels),
+                                     static_cast<std::size_t>(surface->w) * surface->h},
+                                    surface->w, surface->h);
+      } else {
+        w.canvas = ui::Canvas(surface->w, surface->h);
+      }
+    }
+    return w.canvas;
+  }
+
+  // Onto the screen, once the window manager has mapped a new window.
+  static void present(Window& w) {
     SDL_Window* sdl = w.sdl.get();
     SDL_Surface* surface = SDL_GetWindowSurface(sdl);
     if (surface == nullptr) throw Error(sdlError("SDL_GetWindowSurface"));
-    const int width = std::min(surface->w, canvas.width());
-    const int height = std::min(surface->h, canvas.height());
-    if (width > 0 && height > 0) {
-      // Canvas pixels are 0x00RRGGBB, which is RGB888; SDL converts when the
-      // surface has another layout.
-      const int status = SDL_ConvertPixels(
-          width, height, SDL_PIXELFORMAT_RGB888, canvas.pixels().data(), canvas.width() * 4,
-          surface->format->format, surface->pixels, surface->pitch);
-      if (status != 0) throw Error(sdlError("SDL_ConvertPixels"));
+    if (w.canvas.pixels().data() != surface->pixels) {
+      // A framebuffer of another layout: SDL converts.
+      const int width = std::min(surface->w, w.canvas.width());
+      const int height = std::min(surface->h, w.canvas.height());
+      if (width > 0 && height > 0 &&
+          SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, w.canvas.pixels().data(),
+                            w.canvas.width() * 4, surface->format->format, surface->pixels,
+                            surface->pitch) != 0) {
+        throw Error(sdlError("SDL_ConvertPixels"));
+      }
     }
     if (!w.shown) x11::waitUntilMapped(sdl);
     if (SDL_UpdateWindowSurface(sdl) != 0) throw Error(sdlError("SDL_UpdateWindowSurface"));
@@ -360,13 +384,26 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
     frame = x11::frameExtents(w).value_or(FrameExtents{});
     if (const ui::Point p = placed(); p != at) x11::move(w, p);
   }
-  const bool shown = !x11::requestMap(w);
-  if (shown) SDL_ShowWindow(w);
-
   const WindowId id = SDL_GetWindowID(w);
   if (id == 0) throw Error(sdlError("SDL_GetWindowID"));
-  impl_->windows.emplace(
-      id, Impl::Window{std::move(sdl), shown, spec.width, spec.height, !spec.frame.resizable()});
+  Impl::Window& made = impl_->windows
+                           .emplace(id, Impl::Window{.sdl = std::move(sdl),
+                                                     .width = spec.width,
+                                                     .height = spec.height,
+                                                     .fixedSize = !spec.frame.resizable(),
+                                                     .canvas = {},
+                                                     .framebuffer = nullptr})
+                           .first->second;
+  // The framebuffer is made while the X server has nothing else to do; the
+  // run time paints into it while the window manager maps the window.
+  try {
+    Impl::canvas(made);
+  } catch (const Error&) {
+    impl_->windows.erase(id);
+    throw;
+  }
+  made.shown = !x11::requestMap(w);
+  if (made.shown) SDL_ShowWindow(w);
   return id;
 }
 
@@ -375,8 +412,12 @@ void SdlBackend::destroyWindow(WindowId id) {
   impl_->windows.erase(id);
 }
 
-void SdlBackend::present(WindowId id, const ui::Canvas& canvas) {
-  Impl::blit(Impl::window(*impl_, id), canvas);
+ui::Canvas& SdlBackend::canvas(WindowId id) {
+  return Impl::canvas(Impl::window(*impl_, id));
+}
+
+void SdlBackend::present(WindowId id) {
+  Impl::present(Impl::window(*impl_, id));
 }
 
 void SdlBackend::activate(WindowId id) {

@@ -19,7 +19,8 @@ class SdlBackend final : public Backend {
   ui::Rect screen() const override;
   WindowId createWindow(const WindowSpec& spec) override;
   void destroyWindow(WindowId id) override;
-  void present(WindowId id, const ui::Canvas& canvas) override;
+  ui::Canvas& canvas(WindowId id) override;
+  void present(WindowId id) override;
   void activate(WindowId id) override;
   void restack(std::span<const WindowId> bottomFirst) override;
   ui::Point position(WindowId id) const override;
