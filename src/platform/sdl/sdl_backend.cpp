@@ -364,11 +364,12 @@ WindowId SdlBackend::createWindow(const WindowSpec& spec) {
   if (!sdl) throw Error(sdlError("SDL_CreateWindow"));
   SDL_Window* w = sdl.get();
 
-  if (spec.icon != nullptr) {
+  // Both sizes through Xlib; SDL's own call takes one, and converts it with
+  // code the program otherwise never runs.
+  const std::array<const ui::Bitmap*, 2> icons{spec.smallIcon, spec.icon};
+  if (!x11::setIcons(w, icons) && spec.icon != nullptr) {
     if (SurfacePtr surface = iconSurface(*spec.icon)) SDL_SetWindowIcon(w, surface.get());
   }
-  const std::array<const ui::Bitmap*, 2> icons{spec.smallIcon, spec.icon};
-  x11::setIcons(w, icons);
   x11::setIconName(w, spec.title);
 
   if (spec.modalFor != 0) {

@@ -125,9 +125,9 @@ void tolerateRaces() {
   XSetErrorHandler(onXError);
 }
 
-void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
+bool setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
   const Target t = x11Window(window);
-  if (!t) return;
+  if (!t) return false;
   std::vector<long> items;
   for (const ui::Bitmap* image : images) {
     if (image == nullptr || image->width <= 0 || image->height <= 0) continue;
@@ -137,6 +137,7 @@ void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images) {
       for (int x = 0; x < image->width; ++x) items.push_back(static_cast<long>(image->at(x, y)));
   }
   if (!items.empty()) replaceProperty(t, "_NET_WM_ICON", XA_CARDINAL, items);
+  return true;
 }
 
 void setIconName(SDL_Window* window, const std::string& name) {

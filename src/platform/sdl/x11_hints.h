@@ -28,8 +28,9 @@ void tolerateRaces();
 // Requests to the window manager, made on a hidden window before it is
 // first shown.
 
-// _NET_WM_ICON with every image given (SDL can set only one size).
-void setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
+// _NET_WM_ICON with every image given (SDL can set only one size); false
+// where the window is not an X11 one.
+bool setIcons(SDL_Window* window, std::span<const ui::Bitmap* const> images);
 
 // WM_ICON_NAME and _NET_WM_ICON_NAME, which task bars show; without them
 // some show the class instead of the title.
