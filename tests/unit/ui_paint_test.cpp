@@ -283,6 +283,23 @@ TEST(Canvas, FillCoversItsRectangleWithinTheClipWhateverItsWidth) {
   }
 }
 
+// A window's framebuffer: painted in place, and a copy is a picture of its own
+// that the framebuffer's next paint leaves alone.
+TEST(Canvas, OverMemoryPaintsIntoItAndACopyOwnsItsPixels) {
+  std::vector<ui::Rgb> framebuffer(4 * 3, 0);
+  ui::Canvas canvas = ui::Canvas::over(framebuffer, 4, 3);
+  canvas.fill({1, 1, 2, 1}, 5);
+  EXPECT_EQ(framebuffer, (std::vector<ui::Rgb>{0, 0, 0, 0, 0, 5, 5, 0, 0, 0, 0, 0}));
+
+  const ui::Canvas copy = canvas;
+  ui::Canvas moved = std::move(canvas);
+  moved.fill({0, 0, 4, 3}, 9);
+  EXPECT_EQ(framebuffer, std::vector<ui::Rgb>(12, 9)) << "a moved canvas still paints in place";
+  EXPECT_EQ(copy.at(1, 1), 5u);
+  EXPECT_EQ(copy.at(0, 0), 0u);
+  EXPECT_NE(copy.pixels().data(), framebuffer.data());
+}
+
 // The run time paints into a canvas whose pixels are left unset.
 TEST(Paint, EveryPixelOfEveryWindowIsPaintedWhateverTheCanvasHeld) {
   const ui::Scheme scheme = ui::Scheme::classic();
