@@ -1,12 +1,12 @@
 #include "forms/runtime.h"
-#include "ui/focus.h"
-#include "ui/label.h"
-#include "ui/menu.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "forms/menu_navigation.h"
+#include "ui/focus.h"
+#include "ui/label.h"
+#include "ui/menu.h"
 
 namespace forms {
 

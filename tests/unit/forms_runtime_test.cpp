@@ -170,8 +170,7 @@ TEST(Runtime, AChosenCommandShowsTheMenusClosedWhateverItsHandlerDoes) {
   support::Session s(std::move(o));
   s.menu("Soubor/Nic");
   EXPECT_FALSE(s.state("tstMenus").menu.active());
-  EXPECT_EQ(s.canvas("tstMenus"),
-            support::paintWindow(tstMenus::describe(), s.state("tstMenus")));
+  EXPECT_EQ(s.canvas("tstMenus"), support::paintWindow(tstMenus::describe(), s.state("tstMenus")));
 }
 
 TEST(Runtime, WindowsBeneathTheTopOneTakeNoInput) {

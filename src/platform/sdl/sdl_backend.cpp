@@ -243,7 +243,7 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_EXPOSED:
             // Exposed, it is viewable.
             if (pendingFocus == out.window) focus(out.window);
-            // The run time keeps every window's pixels and presents them again.
+            // The run time paints the window again.
             out.type = Event::Type::Exposed;
             return out;
           default:
