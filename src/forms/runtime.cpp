@@ -123,22 +123,21 @@ struct Runtime::Impl {
     return *instances.emplace(std::string(name), std::move(made)).first->second;
   }
 
+  // Where the window is asked for; the backend keeps its frame on the
+  // screen.
   ui::Point placement(const Form& form, ui::Size size) const {
-    const ui::Rect screen = backend.screen();
-    ui::Point p{screen.left + (screen.width - size.width) / 2,
-                screen.top + (screen.height - size.height) / 2};
     if (!stack.empty() && &form != box.get()) {
       // Pages keep their designed offset from the main window's client area.
       const Built& main = *stack.front();
       const FormDescription& md = main.form->description();
       const FormDescription& d = form.description();
       const ui::Point at = backend.position(main.id);
-      p = {at.x + d.client.left - md.client.left,
-           at.y + ui::menuBarHeight(md) + d.client.top - md.client.top - ui::menuBarHeight(d)};
+      return {at.x + d.client.left - md.client.left,
+              at.y + ui::menuBarHeight(md) + d.client.top - md.client.top - ui::menuBarHeight(d)};
     }
-    p.x = std::max(screen.left, std::min(p.x, screen.right() - size.width));
-    p.y = std::max(screen.top, std::min(p.y, screen.bottom() - size.height));
-    return p;
+    const ui::Rect screen = backend.screen();
+    return {screen.left + (screen.width - size.width) / 2,
+            screen.top + (screen.height - size.height) / 2};
   }
 
   void build(Form& form) {

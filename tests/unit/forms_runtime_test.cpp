@@ -449,10 +449,11 @@ TEST(Runtime, PagesKeepTheirDesignedOffsetFromTheMainWindowInsideTheScreen) {
   s.close();
 
   // Where the window manager has put the main window counts, and a page
-  // that would leave the screen is moved back inside it.
+  // that would leave the screen goes back inside it.
   s.backend().move(s.window("tstMain").id, {700, -50});
   s.click("Command1");
-  EXPECT_EQ(s.window("tstPage").spec.position, (ui::Point{600, 0}));
+  EXPECT_EQ(s.window("tstPage").spec.position, (ui::Point{740, -30}));
+  EXPECT_EQ(s.window("tstPage").position, (ui::Point{600, 0}));
 }
 
 // A start-up window whose description asks for another frame than every

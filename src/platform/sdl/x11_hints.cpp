@@ -193,12 +193,12 @@ void setMotifHints(SDL_Window* window, const MotifHints& hints) {
 void setModal(SDL_Window* window) {
   const Target t = x11Window(window);
   if (!t) return;
-  const Atom state = atom(t.display, "_NET_WM_STATE");
-  const Atom modal = atom(t.display, "_NET_WM_STATE_MODAL");
-  std::vector<long> atoms = longsOf(t.display, t.window, state, XA_ATOM);
-  if (std::find(atoms.begin(), atoms.end(), static_cast<long>(modal)) == atoms.end())
-    atoms.push_back(static_cast<long>(modal));
-  replaceProperty(t, "_NET_WM_STATE", XA_ATOM, atoms);
+  // Appended to whatever state SDL gave the new window, without a round
+  // trip to read it first.
+  const long modal = static_cast<long>(atom(t.display, "_NET_WM_STATE_MODAL"));
+  XChangeProperty(t.display, t.window, atom(t.display, "_NET_WM_STATE"), XA_ATOM, 32,
+                  PropModeAppend, reinterpret_cast<const unsigned char*>(&modal), 1);
+  XFlush(t.display);
 }
 
 void keepClientPosition(SDL_Window* window) {
