@@ -46,12 +46,15 @@ struct KindRegistration {
 
 // Registers a window kind under its class name, which is its window's name.
 // The class has a constructor taking the Runtime and a static describe().
+// Laid out by hand: clang-format would put #Class at the start of its line.
+// clang-format off
 #define FORMS_WINDOW_KIND(Class)                                     \
   static const ::forms::KindRegistration Class##_kind_registration { \
-#Class, ::forms::WindowKind {                                    \
+    #Class, ::forms::WindowKind {                                    \
       [](::forms::Runtime& rt) -> std::unique_ptr<::forms::Form> {   \
         return std::make_unique<Class>(rt);                          \
       },                                                             \
-          &Class::describe                                           \
+      &Class::describe                                               \
     }                                                                \
   }
+// clang-format on
